@@ -1,0 +1,44 @@
+# Sourced by scripts/run and scripts/test: installs the Debian packages that are missing,
+# makes the Russian locale available, and configures and builds the tree in build/.
+set -euo pipefail
+
+ROOTSCAN_TOP=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+ROOTSCAN_BUILD="$ROOTSCAN_TOP/build"
+
+# Everything the build and the tests need. Kept in one list so a clean machine and a
+# developer's machine end up the same.
+ROOTSCAN_PACKAGES=(
+  cmake g++ make pkgconf
+  libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev qt6-charts-dev qt6-qpa-plugins libgl-dev
+  locales fonts-liberation2
+)
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+ensure_packages() {
+  local missing=() package
+  for package in "$@"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+      missing+=("$package")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  as_root apt-get update -qq
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+}
+
+# The window's default texts are written for the Russian locale; the tests use it too.
+ensure_russian_locale() {
+  locale -a 2>/dev/null | grep -qix 'ru_RU.utf8' && return 0
+  as_root sed -i 's/^# *\(ru_RU.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^ru_RU.UTF-8 UTF-8' /etc/locale.gen || echo 'ru_RU.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
+  as_root locale-gen >/dev/null
+}
+
+build_tree() {
+  cmake -S "$ROOTSCAN_TOP" -B "$ROOTSCAN_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$ROOTSCAN_BUILD" -j "$(nproc)"
+}

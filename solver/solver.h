@@ -1,0 +1,115 @@
+// The public face of the rootscan solver: the equation, the secant refinement, the
+// conversions between field text and numbers, the error classes, and the solve action
+// that works on a window through five operations. Plain C++; no UI library, no locale.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace rootscan {
+
+// Every value of the solver is an x87 extended number: sign, 15-bit exponent and a
+// 64-bit significand. The shown roots and the fault points depend on that width.
+using Extended = long double;
+static_assert(std::numeric_limits<Extended>::digits == 64,
+              "rootscan needs long double to be the x87 80-bit extended type");
+
+// ---- Errors -------------------------------------------------------------------------
+// Exception
+//   EConvertError                a field text that is no number
+//   EExternal                    faults of the arithmetic unit
+//     EMathError
+//       EInvalidOp               0/0 and other invalid operations
+//       EZeroDivide              a non-zero number divided by zero
+//       EOverflow                a result beyond the range of its type
+
+class Exception : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class EConvertError : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+class EExternal : public Exception {
+ public:
+  using Exception::Exception;
+};
+
+class EMathError : public EExternal {
+ public:
+  using EExternal::EExternal;
+};
+
+class EInvalidOp : public EMathError {
+ public:
+  EInvalidOp() : EMathError("Invalid floating point operation") {}
+};
+
+class EZeroDivide : public EMathError {
+ public:
+  EZeroDivide() : EMathError("Floating point division by zero") {}
+};
+
+class EOverflow : public EMathError {
+ public:
+  EOverflow() : EMathError("Floating point overflow") {}
+};
+
+// The text the error box shows for an error: its message, with a period appended when
+// the message is not empty and its last character's code is above that of ".".
+std::string ErrorBoxText(const std::exception& error);
+
+// ---- Root refinement (module Metod_Vegsteina) ---------------------------------------
+// Secant iteration from X0 and X1 until two successive points lie closer than Eps, or
+// after 500 iterations; returns the last point. Arithmetic faults propagate as EMathError.
+Extended RefineRoot(Extended (*F)(Extended), Extended X0, Extended X1, Extended Eps);
+
+// ---- The equation -------------------------------------------------------------------
+// f(x) = e^x / x^3 - sin^3(x) - 2. EZeroDivide at x = 0, EOverflow where e^x, x^3 or the
+// quotient leaves the extended range.
+Extended EquationValue(Extended x);
+
+// ---- Number text --------------------------------------------------------------------
+// Field text to number: blanks, sign, digits with one optional decimal separator,
+// optional exponent, blanks. Throws EConvertError("'<text>' is not a valid floating
+// point value") for anything else and for values beyond the extended range.
+Extended TextToNumber(std::string_view text, char decimalSeparator);
+
+// Fixed-notation text with at most `precision` (2..18) significant digits and exactly
+// `decimals` (0..18) places after the separator; scientific form above 10^precision.
+std::string NumberToFixedText(Extended value, int precision, int decimals, char decimalSeparator);
+
+std::string IntegerToText(std::int32_t value);
+
+// ---- The solve action ---------------------------------------------------------------
+// What the solve action needs from a window. Texts are UTF-8.
+class SolveView {
+ public:
+  virtual ~SolveView() = default;
+  // The current text of entry field `field`: 1 start, 2 end, 3 search step,
+  // 4 tolerance, 5 table step.
+  virtual std::string FieldText(int field) = 0;
+  virtual void ClearReport() = 0;
+  virtual void AppendReportLine(const std::string& line) = 0;
+  // `colour` is an RGB value in the 0x00BBGGRR order of the window system (255 is red).
+  virtual void AppendChartPoint(double x, double y, const std::string& label,
+                                std::uint32_t colour) = 0;
+  // Shows `text` in a modal message box and returns when the user has closed it; a
+  // carriage return in the text starts a new line.
+  virtual void ShowMessage(const std::string& text) = 0;
+};
+
+inline constexpr std::uint32_t kChartRed = 255;
+
+// Reads the five fields, draws f over the interval, scans it for sign changes, refines
+// each root and reports it. Input mistakes go to ShowMessage; EConvertError and
+// EMathError propagate to the caller, which shows them in its error box.
+void Solve(SolveView& view, char decimalSeparator);
+
+}  // namespace rootscan
