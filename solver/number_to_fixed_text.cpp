@@ -62,7 +62,7 @@ void Cut(Digits& digits, int keep) {
     if (place >= 0) {
       ++digits.text[place];
     } else {
-      digits.text = "1";
+      digits.text.assign(1, '1');
       ++digits.exponent;
     }
   } else {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace rootscan {
+
+// What the command line asks for. The five field texts are taken exactly as given.
+struct CommandLine {
+  bool help = false;
+  std::optional<char> separator;
+  std::optional<std::string> chartFile;
+  std::array<std::string, 5> fields;
+};
+
+// Parses the arguments after the program name. Only "--separator", "--chart", "--help"
+// and "--" are options, so a field text such as "-5" needs no escaping. Returns nothing
+// on a usage mistake.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments);
+
+extern const char* const kUsage;
+
+}  // namespace rootscan

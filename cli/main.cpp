@@ -1,0 +1,70 @@
+// rootscan-cli: the window's solve action for scripts. See kUsage for the contract.
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "cli/command_line.h"
+#include "cli/console_view.h"
+#include "cli/locale_decimal_separator.h"
+#include "solver/solver.h"
+
+namespace {
+
+enum ExitStatus {
+  kDone = 0,
+  kMessageShown = 1,
+  kErrorShown = 2,
+  kUsageMistake = 64,  // EX_USAGE
+  kCannotWrite = 74,   // EX_IOERR
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace rootscan;
+  const auto commandLine = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (!commandLine) {
+    std::fputs(kUsage, stderr);
+    return kUsageMistake;
+  }
+  if (commandLine->help) {
+    std::fputs(kUsage, stdout);
+    return kDone;
+  }
+
+  std::FILE* chart = nullptr;
+  if (commandLine->chartFile) {
+    chart = std::fopen(commandLine->chartFile->c_str(), "w");
+    if (chart == nullptr) {
+      std::fprintf(stderr, "rootscan-cli: cannot write %s: %s\n", commandLine->chartFile->c_str(),
+                   std::strerror(errno));
+      return kCannotWrite;
+    }
+  }
+
+  const char separator = commandLine->separator.value_or(LocaleDecimalSeparator());
+  ConsoleView view(commandLine->fields, chart);
+  int status = kDone;
+  std::string error;
+  try {
+    Solve(view, separator);
+    if (view.messageShown())
+      status = kMessageShown;
+  } catch (const std::exception& e) {
+    error = ErrorBoxText(e);
+    status = kErrorShown;
+  }
+
+  for (const std::string& line : view.report())
+    std::printf("%s\n", line.c_str());
+  if (!error.empty() || status == kErrorShown)
+    std::fprintf(stderr, "%s\n", error.c_str());
+  if (chart != nullptr && std::fclose(chart) != 0) {
+    std::fprintf(stderr, "rootscan-cli: cannot write %s\n", commandLine->chartFile->c_str());
+    return kCannotWrite;
+  }
+  return status;
+}

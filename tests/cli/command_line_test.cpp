@@ -1,0 +1,36 @@
+#include "cli/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace rootscan {
+namespace {
+
+TEST(ParseCommandLine, TakesTheFiveFieldsExactlyAsGiven) {
+  const auto parsed =
+      ParseCommandLine({"--chart", "out.txt", " 4 ", "-7", "--", "", "--separator"});
+  // "--" ends the options, so the fourth and fifth texts may look like options.
+  ASSERT_FALSE(parsed.has_value()) << "only four fields before --";
+
+  const auto fields = ParseCommandLine({"--chart=out.txt", " 4 ", "-7", "--", "", "--x", "0,1"});
+  ASSERT_TRUE(fields.has_value());
+  EXPECT_EQ(fields->chartFile, "out.txt");
+  EXPECT_FALSE(fields->separator.has_value());
+  EXPECT_EQ(fields->fields, (std::array<std::string, 5>{" 4 ", "-7", "", "--x", "0,1"}));
+}
+
+TEST(ParseCommandLine, HelpNeedsNoFields) {
+  const auto parsed = ParseCommandLine({"--help"});
+  ASSERT_TRUE(parsed.has_value());
+  EXPECT_TRUE(parsed->help);
+}
+
+TEST(ParseCommandLine, SeparatorIsOneCharacter) {
+  const auto parsed = ParseCommandLine({"--separator", ";", "1", "2", "3", "4", "5"});
+  ASSERT_TRUE(parsed.has_value());
+  EXPECT_EQ(parsed->separator, ';');
+  EXPECT_FALSE(ParseCommandLine({"--separator", "ab", "1", "2", "3", "4", "5"}).has_value());
+  EXPECT_FALSE(ParseCommandLine({"--chart=", "1", "2", "3", "4", "5"}).has_value());
+}
+
+}  // namespace
+}  // namespace rootscan
