@@ -7,7 +7,8 @@
 namespace rootscan {
 
 std::string ErrorBoxText(const std::exception& error) {
-  std::string text = error.what();
+  const auto* own = dynamic_cast<const Exception*>(&error);
+  std::string text = own != nullptr ? own->message() : std::string(error.what());
   if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
     text += '.';
   return text;

@@ -4,10 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <limits>
-#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace rootscan {
 
@@ -26,9 +27,15 @@ static_assert(std::numeric_limits<Extended>::digits == 64,
 //       EZeroDivide              a non-zero number divided by zero
 //       EOverflow                a result beyond the range of its type
 
-class Exception : public std::runtime_error {
+class Exception : public std::exception {
  public:
-  using std::runtime_error::runtime_error;
+  explicit Exception(std::string message) : message_(std::move(message)) {}
+  const char* what() const noexcept override { return message_.c_str(); }
+  // The whole message; unlike what(), it keeps a NUL that a field text brought in.
+  const std::string& message() const noexcept { return message_; }
+
+ private:
+  std::string message_;
 };
 
 class EConvertError : public Exception {

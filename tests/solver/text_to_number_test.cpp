@@ -105,14 +105,19 @@ TEST(TextToNumber, RejectsEverythingElseQuotingTheWholeText) {
       TextToNumber(text, separator);
       ADD_FAILURE() << '"' << text << "\" accepted";
     } catch (const EConvertError& e) {
-      EXPECT_EQ(e.what(), "'" + text + "' is not a valid floating point value");
+      EXPECT_EQ(e.message(), "'" + text + "' is not a valid floating point value");
     }
   }
 }
 
 TEST(TextToNumber, RejectsAnEmbeddedNul) {
   // A field may hold any byte once pasted; a NUL is a character like any other here.
-  EXPECT_THROW(TextToNumber(std::string("5\0", 2), ','), EConvertError);
+  try {
+    TextToNumber(std::string("5\0", 2), ',');
+    ADD_FAILURE() << "accepted";
+  } catch (const EConvertError& e) {
+    EXPECT_EQ(e.message(), std::string("'5\0' is not a valid floating point value", 40));
+  }
   EXPECT_THROW(TextToNumber(std::string("\0", 1), ','), EConvertError);
 }
 
