@@ -1,0 +1,17 @@
+// The chart as the window's layout sets it: title "TChart" at the top, a flat plotting
+// area without fill, the legend below it with the one entry "Функция f(x)" and its red
+// swatch, and one red line series without point markers, drawn against the bottom and
+// left axes, which scale to all of its points.
+#pragma once
+
+class QChartView;
+class QColor;
+
+namespace rootscan {
+
+class LineSeries;
+
+// Returns the series, owned by `view`.
+LineSeries* LayOutChart(QChartView& view, const QColor& background);
+
+}  // namespace rootscan

@@ -1,0 +1,34 @@
+#include "window/form_view.h"
+
+#include <QString>
+
+#include "window/report_box.h"
+
+namespace rootscan {
+
+FormView::FormView(std::array<const QLineEdit*, 5> fields, QPlainTextEdit& report,
+                   LineSeries& series, MessagePresenter& messages)
+    : fields_(fields), report_(report), series_(series), messages_(messages) {}
+
+std::string FormView::FieldText(int field) {
+  return fields_.at(static_cast<std::size_t>(field - 1))->text().toStdString();
+}
+
+void FormView::ClearReport() {
+  ClearReportBox(report_);
+}
+
+void FormView::AppendReportLine(const std::string& line) {
+  rootscan::AppendReportLine(report_, QString::fromStdString(line));
+}
+
+void FormView::AppendChartPoint(double x, double y, const std::string& label,
+                                std::uint32_t colour) {
+  series_.AddXY(x, y, label, colour);
+}
+
+void FormView::ShowMessage(const std::string& text) {
+  messages_.ShowMessage(QString::fromStdString(text));
+}
+
+}  // namespace rootscan
