@@ -4,11 +4,23 @@
 //
 // Both loops test at their end against B + 1e-10, so the point at A is always handled and
 // a last point carried just past B by rounding still counts. A step that is not positive,
-// or too small to move X at its magnitude, would keep a loop from ever ending: such steps
-// are refused with a message instead.
+// or too small to move X at its magnitude, would keep a loop from ever ending, and a table
+// with more points than the chart may hold would exhaust memory: such steps are refused
+// with a message instead.
+//
+// The scan compares f at X and at X + H. The value at X + H is the next scan point's value
+// at X (the same extended sum), so each point is evaluated once; and a sign that a double
+// evaluation proves (CertainEquationSign) stands for the extended value. Every extended
+// evaluation that could fault is still made, in the order of a plain pass, so faults,
+// roots and their numbering are those of evaluating f twice at every point.
+#include <cmath>
+#include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "solver/checked_arithmetic.h"
+#include "solver/equation_sign.h"
 #include "solver/solver.h"
 
 namespace rootscan {
@@ -24,6 +36,8 @@ const std::string kSearchStepTooSmall =
     kInputError + "Шаг поиска слишком мал для заданного интервала!";
 const std::string kTableStepTooSmall =
     kInputError + "Шаг таблицы слишком мал для заданного интервала!";
+const std::string kTableTooLarge =
+    kInputError + "Шаг таблицы слишком мал для такого интервала: график не поместится в памяти!";
 const std::string kRootLineMiddle = "-й корень= ";
 const std::string kNoRoots = "На заданном интервале простых корней нет";
 
@@ -33,6 +47,12 @@ constexpr int kStartField = 1, kEndField = 2, kSearchStepField = 3, kToleranceFi
 
 // The absolute margin past B that still admits a last point.
 constexpr Extended kEndMargin = 1e-10L;
+
+// How often a loop reports progress, in points.
+constexpr std::uint64_t kProgressInterval = 1 << 14;
+
+// A table point costs an extended evaluation; a scan point mostly a double one.
+constexpr Extended kTablePointWeight = 8;
 
 // The working values of one solve.
 struct SolveState {
@@ -44,6 +64,25 @@ struct SolveState {
   std::int32_t K = 0;  // roots found so far
 };
 
+// The share of the work done, from the table's and the scan's expected point counts.
+class Progress {
+ public:
+  Progress(const SolveState& s, Extended bound) : start_(s.A), span_(bound - s.A) {
+    scanPoints_ = span_ / s.H;
+  }
+  void SetTableStep(Extended step) {
+    const Extended tableWork = kTablePointWeight * (span_ / step);
+    tableShare_ = static_cast<double>(tableWork / (tableWork + scanPoints_));
+  }
+  double InTable(Extended x) const { return tableShare_ * Along(x); }
+  double InScan(Extended x) const { return tableShare_ + (1 - tableShare_) * Along(x); }
+
+ private:
+  double Along(Extended x) const { return static_cast<double>((x - start_) / span_); }
+  Extended start_, span_, scanPoints_ = 0;
+  double tableShare_ = 0;
+};
+
 bool AnyFieldEmpty(SolveView& view) {
   for (int field = 1; field <= kFieldCount; ++field) {
     if (view.FieldText(field).empty())
@@ -52,53 +91,117 @@ bool AnyFieldEmpty(SolveView& view) {
   return false;
 }
 
-// Returns false when the table ended early with a message.
-bool DrawTable(SolveView& view, char separator, SolveState& s, Extended bound) {
+// Returns false when the table ended early with a message or was cancelled.
+bool DrawTable(SolveView& view, char separator, SolveState& s, Extended bound, Progress& progress) {
   s.X = s.A;
-  for (;;) {
+  Extended step = 0;
+  for (std::uint64_t point = 1;; ++point) {
     const Extended y = EquationValue(s.X);
     const double chartX = ToDouble(s.X);
     const double chartY = ToDouble(y);
     view.AppendChartPoint(chartX, chartY, "", kChartRed);
-    // The table step is read after every point: a bad text fails after the first point.
-    const Extended step = TextToNumber(view.FieldText(kTableStepField), separator);
-    if (step <= 0) {
-      view.ShowMessage(kTableStepNotPositive);
-      return false;
+    if (point == 1) {
+      // Converted after the first point, so a bad text fails with that point added. The
+      // field cannot change while the action runs: one conversion serves every point.
+      step = TextToNumber(view.FieldText(kTableStepField), separator);
+      if (step <= 0) {
+        view.ShowMessage(kTableStepNotPositive);
+        return false;
+      }
     }
     const Extended next = Add(step, s.X);
     if (next == s.X) {
       view.ShowMessage(kTableStepTooSmall);
       return false;
     }
+    if (point == 1) {
+      // The points still to come, in plain extended arithmetic: a huge count is no fault,
+      // just too many. Accumulated rounding can add one more point than this.
+      const Extended remaining = std::floor((bound - s.X) / step);
+      if (remaining > static_cast<Extended>(view.ChartPointsAllowed())) {
+        view.ShowMessage(kTableTooLarge);
+        return false;
+      }
+      progress.SetTableStep(step);
+    }
     s.X = next;
     if (s.X > bound)
       return true;
+    if (point % kProgressInterval == 0 && !view.KeepGoing(progress.InTable(s.X)))
+      return false;
   }
 }
 
-// Returns false when the scan ended early with a message.
-bool ScanForRoots(SolveView& view, char separator, SolveState& s, Extended bound) {
+// f at one scan point: a proven sign, or the extended value.
+struct ScanValue {
+  Extended x;
+  int sign;  // +1 or -1 when proven; 0 when `value` holds the extended value
+  Extended value;
+
+  static ScanValue At(Extended x, int provenSign) {
+    return {x, provenSign, provenSign != 0 ? 0 : EquationValue(x)};
+  }
+  // Where the sign was proven the extended evaluation cannot fault.
+  Extended Exact() const { return sign != 0 ? EquationValue(x) : value; }
+};
+
+bool SignChanges(const ScanValue& left, const ScanValue& right) {
+  if (left.sign != 0 && right.sign != 0)
+    return left.sign != right.sign;
+  return Mul(right.Exact(), left.Exact()) < 0;
+}
+
+// The scan points ahead of X, X + H, X + 2H, ... (each sum formed from the one before, as
+// the scan forms them), up to `capacity` of them; stops after the first beyond `bound`, at
+// a sum that did not move, or at one that left the range (the scan itself then faults).
+std::size_t PointsAhead(Extended x, Extended h, Extended bound, std::span<Extended> ahead) {
+  std::size_t count = 0;
+  while (count < ahead.size()) {
+    const Extended next = x + h;
+    ahead[count++] = next;
+    if (next > bound || next == x || std::isinf(next))
+      break;
+    x = next;
+  }
+  return count;
+}
+
+// Returns false when the scan ended early with a message or was cancelled.
+bool ScanForRoots(SolveView& view, char separator, SolveState& s, Extended bound,
+                  const Progress& progress) {
+  // Signs for a block of points ahead are proven on all cores; everything that can fault
+  // or report then runs point by point in scan order.
+  constexpr std::size_t kBlock = 1 << 16;
+  std::vector<Extended> ahead(kBlock);
+  std::vector<std::int8_t> signs(kBlock);
+
   s.X = s.A;
   s.K = 0;
-  for (;;) {
-    const Extended y1 = EquationValue(s.X);
-    const Extended y2 = EquationValue(Add(s.X, s.H));
-    if (Mul(y2, y1) < 0) {
-      ++s.K;
-      // Refined from the scan point and the end of the whole interval, not X + H.
-      const Extended root = RefineRoot(EquationValue, s.X, s.B, s.Eps);
-      view.AppendReportLine(IntegerToText(s.K) + kRootLineMiddle +
-                            NumberToFixedText(root, 7, 7, separator));
+  ScanValue here = ScanValue::At(s.X, CertainEquationSign(s.X));
+  for (std::uint64_t point = 1;;) {
+    const std::size_t count = PointsAhead(s.X, s.H, bound, ahead);
+    CertainEquationSigns(std::span(ahead).first(count), std::span(signs).first(count));
+    for (std::size_t i = 0; i < count; ++i, ++point) {
+      const Extended next = Add(s.X, s.H);  // ahead[i], checked
+      const ScanValue there = ScanValue::At(next, signs[i]);
+      if (SignChanges(here, there)) {
+        ++s.K;
+        // Refined from the scan point and the end of the whole interval, not X + H.
+        const Extended root = RefineRoot(EquationValue, s.X, s.B, s.Eps);
+        view.AppendReportLine(IntegerToText(s.K) + kRootLineMiddle +
+                              NumberToFixedText(root, 7, 7, separator));
+      }
+      if (next == s.X) {
+        view.ShowMessage(kSearchStepTooSmall);
+        return false;
+      }
+      s.X = next;
+      here = there;
+      if (s.X > bound)
+        return true;
+      if (point % kProgressInterval == 0 && !view.KeepGoing(progress.InScan(s.X)))
+        return false;
     }
-    const Extended next = Add(s.X, s.H);
-    if (next == s.X) {
-      view.ShowMessage(kSearchStepTooSmall);
-      return false;
-    }
-    s.X = next;
-    if (s.X > bound)
-      return true;
   }
 }
 
@@ -126,9 +229,10 @@ void Solve(SolveView& view, char decimalSeparator) {
   }
 
   const Extended bound = Add(s.B, kEndMargin);
-  if (!DrawTable(view, decimalSeparator, s, bound))
+  Progress progress(s, bound);
+  if (!DrawTable(view, decimalSeparator, s, bound, progress))
     return;
-  if (!ScanForRoots(view, decimalSeparator, s, bound))
+  if (!ScanForRoots(view, decimalSeparator, s, bound, progress))
     return;
   if (s.K == 0)
     view.AppendReportLine(kNoRoots);

@@ -110,6 +110,16 @@ class SolveView {
   // Shows `text` in a modal message box and returns when the user has closed it; a
   // carriage return in the text starts a new line.
   virtual void ShowMessage(const std::string& text) = 0;
+
+  // How many more points the chart may take. A table that would need more is refused
+  // before it grows, so that the points of all solves stay within a memory budget.
+  virtual std::uint64_t ChartPointsAllowed() { return kChartPointBudget; }
+  // Called now and then while the action runs, with the share of its work done (0..1).
+  // Returning false ends the action where it is; what it added stays.
+  virtual bool KeepGoing(double /*shareDone*/) { return true; }
+
+  // 2^25 points of two doubles are 512 MiB.
+  static constexpr std::uint64_t kChartPointBudget = std::uint64_t{1} << 25;
 };
 
 inline constexpr std::uint32_t kChartRed = 255;

@@ -1,0 +1,129 @@
+// The product's solve against the literal reading, on the same inputs in one run: both
+// times, their ratio, and whether every report line, message, error and chart point agree.
+// Run: build/bench/solve_speedup_bench   (the 1e-7 search step takes about a minute)
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "bench/literal_reference.h"
+#include "solver/solver.h"
+#include "tests/solver/recording_view.h"
+
+namespace {
+
+using Fields = std::array<std::string, 5>;
+using SolveFunction = void (*)(rootscan::SolveView&, char);
+
+struct Input {
+  std::string name;
+  Fields fields;
+  int productIterations;
+};
+
+const std::vector<Input> kInputs = {
+    {"4..7 search step 1e-5", {"4", "7", "0,00001", "0,0001", "0,1"}, 20},
+    {"4..7 search step 1e-7", {"4", "7", "0,0000001", "0,0001", "0,1"}, 3},
+};
+
+// Keeps nothing but counts, so the figures are the solver's own.
+class CountingView : public rootscan::SolveView {
+ public:
+  explicit CountingView(const Fields& fields) : fields_(fields) {}
+  std::string FieldText(int field) override { return fields_.at(field - 1); }
+  void ClearReport() override {}
+  void AppendReportLine(const std::string&) override { ++lines_; }
+  void AppendChartPoint(double x, double y, const std::string&, std::uint32_t) override {
+    benchmark::DoNotOptimize(x + y);
+  }
+  void ShowMessage(const std::string&) override {}
+
+ private:
+  const Fields& fields_;
+  long lines_ = 0;
+};
+
+void RunSolve(benchmark::State& state, SolveFunction solve, const Fields& fields) {
+  for (auto _ : state) {
+    CountingView view(fields);
+    solve(view, ',');
+  }
+}
+
+struct Outcome {
+  rootscan::RecordingView view;
+  std::string error;
+};
+
+Outcome Record(SolveFunction solve, const Fields& fields) {
+  Outcome outcome{rootscan::RecordingView(fields), ""};
+  try {
+    solve(outcome.view, ',');
+  } catch (const std::exception& e) {
+    outcome.error = rootscan::ErrorBoxText(e);
+  }
+  return outcome;
+}
+
+bool Identical(const Outcome& a, const Outcome& b) {
+  if (a.error != b.error || a.view.report != b.view.report || a.view.messages != b.view.messages ||
+      a.view.points.size() != b.view.points.size()) {
+    return false;
+  }
+  for (std::size_t i = 0; i < a.view.points.size(); ++i) {
+    const auto &p = a.view.points[i], &q = b.view.points[i];
+    if (p.x != q.x || p.y != q.y || p.label != q.label || p.colour != q.colour)
+      return false;
+  }
+  return true;
+}
+
+// Prints as usual and keeps each benchmark's real time per iteration for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs)
+      seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
+  }
+  std::map<std::string, double> seconds;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  bool allIdentical = true;
+  for (const Input& input : kInputs) {
+    const bool same = Identical(Record(rootscan::reference::LiteralSolve, input.fields),
+                                Record(rootscan::Solve, input.fields));
+    std::printf("%-24s results identical: %s\n", input.name.c_str(), same ? "yes" : "NO");
+    allIdentical = allIdentical && same;
+  }
+
+  for (const Input& input : kInputs) {
+    benchmark::RegisterBenchmark(("literal/" + input.name).c_str(), RunSolve,
+                                 rootscan::reference::LiteralSolve, input.fields)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("product/" + input.name).c_str(), RunSolve, rootscan::Solve,
+                                 input.fields)
+        ->Iterations(input.productIterations)
+        ->Unit(benchmark::kMillisecond);
+  }
+  benchmark::Initialize(&argc, argv);
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  for (const Input& input : kInputs) {
+    const double literal = reporter.seconds["literal/" + input.name];
+    const double product = reporter.seconds["product/" + input.name];
+    if (product > 0) {
+      std::printf("%-24s literal %.1f ms, product %.1f ms: %.1fx faster\n", input.name.c_str(),
+                  literal, product, literal / product);
+    }
+  }
+  benchmark::Shutdown();
+  return allIdentical ? 0 : 1;
+}

@@ -1,0 +1,74 @@
+// The scan only needs the sign of f at each point, and the extended evaluation (expl and
+// sinl) is slow. So f is first evaluated in double precision,
+//   f_d = exp(x_d) / (x_d * x_d * x_d) - sin(x_d)^3 - 2,   x_d = x rounded to double,
+// and its error against the exact value is bounded. With q = e^x / x^3, rounding x to
+// double moves e^x by a relative |x| 2^-53 and x^3 by 3 |x| 2^-53; exp, sin (each within
+// one unit in the last place) and the five roundings add a few units of 2^-53, relative to
+// |q| for the quotient and absolute for sin^3 and the two subtractions:
+//   |f_d - f| <= 2^-53 (|q| (5 |x| + 8) + 3 |x| + 9).
+// The extended evaluation is within 2^-60 (|q| + 3) of f. The bound used below is eight
+// times the sum; a |f_d| above it has the sign of the extended value, and that value is
+// neither zero nor so small or large that a product of two of them could underflow or
+// overflow.
+//
+// Only 1e-90 <= |x| <= 700 is handled: there the double evaluation neither overflows nor
+// underflows, and the extended one cannot fault.
+#include "solver/equation_sign.h"
+
+#include <algorithm>
+#include <cmath>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace rootscan {
+
+int CertainEquationSign(Extended x) {
+  const Extended magnitude = x < 0 ? -x : x;
+  if (!(magnitude >= 1e-90L && magnitude <= 700))
+    return 0;
+  const double xd = static_cast<double>(x);
+  const double ax = std::fabs(xd);
+  const double q = std::exp(xd) / (xd * xd * xd);
+  const double s = std::sin(xd);
+  const double f = (q - s * s * s) - 2;
+  const double bound = 0x1p-50 * (std::fabs(q) * (5 * ax + 9) + 3 * ax + 12);
+  if (f > bound)
+    return 1;
+  if (f < -bound)
+    return -1;
+  return 0;
+}
+
+namespace {
+
+// Below this a block is not worth a thread.
+constexpr std::size_t kPointsPerThread = 4096;
+
+void SignsOfRange(std::span<const Extended> xs, std::span<std::int8_t> signs) {
+  for (std::size_t i = 0; i < xs.size(); ++i) {
+    signs[i] = static_cast<std::int8_t>(CertainEquationSign(xs[i]));
+  }
+}
+
+}  // namespace
+
+void CertainEquationSigns(std::span<const Extended> xs, std::span<std::int8_t> signs) {
+  const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  const std::size_t parts = std::min(cores, std::max<std::size_t>(1, xs.size() / kPointsPerThread));
+  const std::size_t share = (xs.size() + parts - 1) / parts;
+  std::vector<std::jthread> helpers;
+  std::size_t done = share;  // the calling thread takes the first share
+  try {
+    for (; done < xs.size(); done += share) {
+      const std::size_t count = std::min(share, xs.size() - done);
+      helpers.emplace_back(SignsOfRange, xs.subspan(done, count), signs.subspan(done, count));
+    }
+  } catch (const std::system_error&) {
+    // No thread to be had: the calling thread does the rest as well.
+    SignsOfRange(xs.subspan(done), signs.subspan(done));
+  }
+  SignsOfRange(xs.first(std::min(share, xs.size())), signs.first(std::min(share, xs.size())));
+}
+
+}  // namespace rootscan

@@ -1,0 +1,106 @@
+// The solve action's limits: the chart point budget and cancelling a long solve.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "solver/solver.h"
+#include "tests/solver/recording_view.h"
+
+namespace rootscan {
+namespace {
+
+const std::string kTableTooLarge =
+    "Ошибка ввода данных!\rШаг таблицы слишком мал для такого интервала: график не "
+    "поместится в памяти!";
+
+class LimitedView : public RecordingView {
+ public:
+  LimitedView(std::array<std::string, 5> fields, std::uint64_t allowed, int cancelAtCall)
+      : RecordingView(std::move(fields)), allowed_(allowed), cancelAtCall_(cancelAtCall) {}
+  std::uint64_t ChartPointsAllowed() override { return allowed_ - points.size(); }
+  bool KeepGoing(double shareDone) override {
+    shares.push_back(shareDone);
+    return static_cast<int>(shares.size()) != cancelAtCall_;
+  }
+  std::vector<double> shares;
+
+ private:
+  std::uint64_t allowed_;
+  int cancelAtCall_;
+};
+
+struct BudgetCase {
+  std::string name;
+  std::array<std::string, 5> fields;
+  std::uint64_t allowed;
+  std::size_t points;
+  bool refused;
+};
+
+TEST(SolveBudget, RefusesATableThatWouldPassTheBudgetAfterItsFirstPoint) {
+  const BudgetCase cases[] = {
+      {"31 points, 31 allowed", {"4", "7", "0,01", "0,0001", "0,1"}, 31, 31, false},
+      {"31 points, 30 allowed", {"4", "7", "0,01", "0,0001", "0,1"}, 30, 1, true},
+      {"301 points, 100 allowed", {"4", "7", "0,01", "0,0001", "0,01"}, 100, 1, true},
+      {"3e9 points under the default budget",
+       {"4", "7", "0,01", "0,0001", "0,000000001"},
+       SolveView::kChartPointBudget,
+       1,
+       true},
+  };
+  for (const BudgetCase& c : cases) {
+    LimitedView view(c.fields, c.allowed, 0);
+    Solve(view, ',');
+    EXPECT_EQ(view.points.size(), c.points) << c.name;
+    if (c.refused) {
+      EXPECT_EQ(view.messages, std::vector<std::string>{kTableTooLarge}) << c.name;
+      EXPECT_TRUE(view.report.empty()) << c.name;
+    } else {
+      EXPECT_TRUE(view.messages.empty()) << c.name;
+      EXPECT_EQ(view.report.size(), 3u) << c.name;
+    }
+  }
+}
+
+TEST(SolveBudget, DefaultViewsTakeTheSameBudget) {
+  RecordingView view({"4", "7", "0,01", "0,0001", "0,000000001"});
+  Solve(view, ',');
+  EXPECT_EQ(view.messages, std::vector<std::string>{kTableTooLarge});
+}
+
+TEST(SolveCancel, EndsTheActionWhereItIsKeepingWhatItAdded) {
+  // 3e5 scan points: progress is reported during the scan, after the table's 31 points.
+  LimitedView view({"4", "7", "0,00001", "0,0001", "0,1"}, SolveView::kChartPointBudget, 1);
+  Solve(view, ',');
+  EXPECT_EQ(view.shares.size(), 1u);
+  EXPECT_EQ(view.points.size(), 31u);
+  EXPECT_TRUE(view.report.empty()) << "cancelled before the first root's scan point";
+  EXPECT_TRUE(view.messages.empty());
+}
+
+TEST(SolveCancel, CancellingTheTableStopsBeforeTheScan) {
+  LimitedView view({"4", "7", "0,01", "0,0001", "0,0001"}, SolveView::kChartPointBudget, 1);
+  Solve(view, ',');
+  EXPECT_EQ(view.shares.size(), 1u);
+  EXPECT_GT(view.points.size(), 1000u);
+  EXPECT_LT(view.points.size(), 30001u);
+  EXPECT_TRUE(view.report.empty());
+}
+
+TEST(SolveProgress, ReportsGrowingSharesOfTheWork) {
+  LimitedView view({"4", "7", "0,00001", "0,0001", "0,0001"}, SolveView::kChartPointBudget, 0);
+  Solve(view, ',');
+  ASSERT_GT(view.shares.size(), 10u);
+  for (std::size_t i = 0; i < view.shares.size(); ++i) {
+    EXPECT_GE(view.shares[i], 0.0);
+    EXPECT_LE(view.shares[i], 1.0);
+    if (i > 0) {
+      EXPECT_GT(view.shares[i], view.shares[i - 1]);
+    }
+  }
+  EXPECT_EQ(view.report.size(), 3u);
+}
+
+}  // namespace
+}  // namespace rootscan
