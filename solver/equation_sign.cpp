@@ -15,13 +15,16 @@
 // underflows, and the extended one cannot fault.
 #include "solver/equation_sign.h"
 
-#include <algorithm>
 #include <cmath>
-#include <system_error>
-#include <thread>
-#include <vector>
+
+#include "solver/parallel_shares.h"
 
 namespace rootscan {
+
+namespace {
+// Below this a share is not worth a thread.
+constexpr std::size_t kPointsPerShare = 4096;
+}  // namespace
 
 int CertainEquationSign(Extended x) {
   const Extended magnitude = x < 0 ? -x : x;
@@ -40,35 +43,12 @@ int CertainEquationSign(Extended x) {
   return 0;
 }
 
-namespace {
-
-// Below this a block is not worth a thread.
-constexpr std::size_t kPointsPerThread = 4096;
-
-void SignsOfRange(std::span<const Extended> xs, std::span<std::int8_t> signs) {
-  for (std::size_t i = 0; i < xs.size(); ++i) {
-    signs[i] = static_cast<std::int8_t>(CertainEquationSign(xs[i]));
-  }
-}
-
-}  // namespace
-
 void CertainEquationSigns(std::span<const Extended> xs, std::span<std::int8_t> signs) {
-  const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-  const std::size_t parts = std::min(cores, std::max<std::size_t>(1, xs.size() / kPointsPerThread));
-  const std::size_t share = (xs.size() + parts - 1) / parts;
-  std::vector<std::jthread> helpers;
-  std::size_t done = share;  // the calling thread takes the first share
-  try {
-    for (; done < xs.size(); done += share) {
-      const std::size_t count = std::min(share, xs.size() - done);
-      helpers.emplace_back(SignsOfRange, xs.subspan(done, count), signs.subspan(done, count));
+  ForEachShare(xs.size(), kPointsPerShare, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+      signs[i] = static_cast<std::int8_t>(CertainEquationSign(xs[i]));
     }
-  } catch (const std::system_error&) {
-    // No thread to be had: the calling thread does the rest as well.
-    SignsOfRange(xs.subspan(done), signs.subspan(done));
-  }
-  SignsOfRange(xs.first(std::min(share, xs.size())), signs.first(std::min(share, xs.size())));
+  });
 }
 
 }  // namespace rootscan

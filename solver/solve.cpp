@@ -22,6 +22,7 @@
 #include "solver/checked_arithmetic.h"
 #include "solver/equation_sign.h"
 #include "solver/solver.h"
+#include "solver/table_values.h"
 
 namespace rootscan {
 
@@ -91,44 +92,79 @@ bool AnyFieldEmpty(SolveView& view) {
   return false;
 }
 
+void AppendPoint(SolveView& view, Extended x, Extended y) {
+  const double chartX = ToDouble(x);
+  const double chartY = ToDouble(y);
+  view.AppendChartPoint(chartX, chartY, "", kChartRed);
+}
+
+// The table points from X on, X, X + step, ... (each sum formed from the one before, as the
+// table forms them), up to `capacity`; stops before a sum beyond `bound`, one that did not
+// move or one that left the range, all of which the table itself handles in its turn.
+std::size_t TablePointsFrom(Extended x, Extended step, Extended bound, std::span<Extended> xs) {
+  std::size_t count = 0;
+  xs[count++] = x;
+  while (count < xs.size()) {
+    const Extended next = step + x;
+    if (next > bound || next == x || std::isinf(next))
+      break;
+    xs[count++] = next;
+    x = next;
+  }
+  return count;
+}
+
 // Returns false when the table ended early with a message or was cancelled.
 bool DrawTable(SolveView& view, char separator, SolveState& s, Extended bound, Progress& progress) {
   s.X = s.A;
-  Extended step = 0;
-  for (std::uint64_t point = 1;; ++point) {
-    const Extended y = EquationValue(s.X);
-    const double chartX = ToDouble(s.X);
-    const double chartY = ToDouble(y);
-    view.AppendChartPoint(chartX, chartY, "", kChartRed);
-    if (point == 1) {
-      // Converted after the first point, so a bad text fails with that point added. The
-      // field cannot change while the action runs: one conversion serves every point.
-      step = TextToNumber(view.FieldText(kTableStepField), separator);
-      if (step <= 0) {
-        view.ShowMessage(kTableStepNotPositive);
+  AppendPoint(view, s.X, EquationValue(s.X));
+  // Converted after the first point, so a bad text fails with that point added. The field
+  // cannot change while the action runs: one conversion serves every point.
+  const Extended step = TextToNumber(view.FieldText(kTableStepField), separator);
+  if (step <= 0) {
+    view.ShowMessage(kTableStepNotPositive);
+    return false;
+  }
+  Extended next = Add(step, s.X);
+  if (next == s.X) {
+    view.ShowMessage(kTableStepTooSmall);
+    return false;
+  }
+  // The points still to come, in plain extended arithmetic: a huge count is no fault, just
+  // too many. Accumulated rounding can add one more point than this.
+  const Extended remaining = std::floor((bound - s.X) / step);
+  if (remaining > static_cast<Extended>(view.ChartPointsAllowed())) {
+    view.ShowMessage(kTableTooLarge);
+    return false;
+  }
+  progress.SetTableStep(step);
+  s.X = next;
+  if (s.X > bound)
+    return true;
+
+  // The values of a block of points are computed on all cores; appending, converting and
+  // every fault then happen point by point in table order.
+  constexpr std::size_t kBlock = 1 << 14;
+  std::vector<Extended> xs(kBlock);
+  std::vector<TableValue> values(kBlock);
+  for (std::uint64_t point = 2;;) {
+    const std::size_t count = TablePointsFrom(s.X, step, bound, xs);
+    EquationValues(std::span(xs).first(count), std::span(values).first(count));
+    for (std::size_t i = 0; i < count; ++i, ++point) {
+      // s.X is xs[i]; a marked point is evaluated again to raise its fault here.
+      AppendPoint(view, s.X, values[i].faulted ? EquationValue(s.X) : values[i].y);
+      next = Add(step, s.X);
+      if (next == s.X) {
+        view.ShowMessage(kTableStepTooSmall);
+        return false;
+      }
+      s.X = next;
+      if (s.X > bound)
+        return true;
+      if (point % kProgressInterval == 0 && !view.KeepGoing(progress.InTable(s.X))) {
         return false;
       }
     }
-    const Extended next = Add(step, s.X);
-    if (next == s.X) {
-      view.ShowMessage(kTableStepTooSmall);
-      return false;
-    }
-    if (point == 1) {
-      // The points still to come, in plain extended arithmetic: a huge count is no fault,
-      // just too many. Accumulated rounding can add one more point than this.
-      const Extended remaining = std::floor((bound - s.X) / step);
-      if (remaining > static_cast<Extended>(view.ChartPointsAllowed())) {
-        view.ShowMessage(kTableTooLarge);
-        return false;
-      }
-      progress.SetTableStep(step);
-    }
-    s.X = next;
-    if (s.X > bound)
-      return true;
-    if (point % kProgressInterval == 0 && !view.KeepGoing(progress.InTable(s.X)))
-      return false;
   }
 }
 

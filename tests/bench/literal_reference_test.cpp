@@ -66,6 +66,10 @@ INSTANTIATE_TEST_SUITE_P(
         Input{"chart_overflow_beyond_double", {"729", "731", "0,01", "0,0001", "0,1"}},
         Input{"scan_beyond_the_safe_double_range", {"700", "705", "0,001", "0,0001", "10"}},
         Input{"below_the_safe_double_range", {"-710", "-700", "0,01", "0,0001", "1"}},
+        // Tables over several blocks of points, one of them faulting within a block.
+        Input{"long_table", {"4", "7", "0,01", "0,0001", "0,0001"}},
+        Input{"long_table_faulting_midway", {"729", "731", "0,01", "0,0001", "0,00001"}},
+        Input{"long_table_across_the_pole", {"-1", "1", "0,01", "0,0001", "0,00003"}},
         Input{"search_step_too_small", {"4", "7", "1E-30", "0,0001", "0,1"}},
         Input{"table_step_too_small", {"4", "7", "0,01", "0,0001", "1E-30"}},
         Input{"bad_table_step", {"4", "7", "0,01", "0,0001", "x"}},
