@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "recording_presenter.h"
@@ -49,3 +51,10 @@ class ScopedLocale {
  private:
   QByteArray saved_;
 };
+
+// Once the next modal box is open (its own event loop runs the queued call), hands it to
+// `answer`, which closes it as a user would; a null box when none opened.
+inline void AnswerNextBox(std::function<void(QWidget* box)> answer) {
+  QTimer::singleShot(0,
+                     [answer = std::move(answer)] { answer(QApplication::activeModalWidget()); });
+}

@@ -2,12 +2,15 @@
 // field lets through, which it refuses with which message, where Enter takes the focus,
 // and the Enter chain that ends in a solve.
 #include <QClipboard>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "cli/locale_decimal_separator.h"
 #include "form_fixture.h"
 #include "window/entry_field.h"
+#include "window/message_box.h"
+#include "window/modal_presenter.h"
 
 namespace {
 
@@ -185,6 +188,36 @@ class KeystrokeFiltersTest : public QObject {
                             "3-й корень= 6,1320010\n"));
     QCOMPARE(shown->presenter.messages, QStringList());
     QCOMPARE(shown->presenter.errors, QStringList());
+  }
+
+  // With the real message box: it takes the focus while open, and the field gets it back
+  // with its text and selection as they were.
+  void RefusalInTheRealBoxKeepsTheSelection() {
+    rootscan::ModalPresenter boxes(QStringLiteral("Rootscan"));
+    rootscan::TForm1 form(boxes);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.Edit4->setFocus(Qt::MouseFocusReason);
+    form.Edit4->setSelection(2, 2);
+    QString caption, text;
+    AnswerNextBox([&](QWidget* box) {
+      auto* messageBox = qobject_cast<rootscan::MessageBox*>(box);
+      if (messageBox == nullptr)
+        return;
+      caption = messageBox->windowTitle();
+      text = messageBox->TextLabel->text();
+      QTest::keyClick(messageBox, Qt::Key_Escape);
+    });
+    TypeText(QStringLiteral("x"));
+    QCOMPARE(caption, QStringLiteral("Rootscan"));
+    QCOMPARE(text, kDigitsComma);
+    // The window manager gives the window back its activation (offscreen, the test does).
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(QApplication::focusWidget(), form.Edit4);
+    QCOMPARE(form.Edit4->text(), QStringLiteral("0,0001"));
+    QCOMPARE(form.Edit4->selectedText(), QStringLiteral("00"));
+    QCOMPARE(form.Edit4->selectionStart(), 2);
   }
 
   void PastedTextIsNotFiltered() {

@@ -5,6 +5,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QLineSeries>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -13,6 +14,7 @@
 #include "form_fixture.h"
 #include "window/entry_field.h"
 #include "window/line_series.h"
+#include "window/modal_presenter.h"
 
 namespace {
 
@@ -208,6 +210,34 @@ class SolveWiringTest : public QObject {
     form.Button1->click();
     QCOMPARE(form.Memo1->toPlainText(), kDefaultReport);
     QCOMPARE(form.Series1->Points().Count(), std::size_t(pointsAdded + 31));
+  }
+
+  // The real error box, and the window usable once it is closed.
+  void RealErrorBoxShowsTheError() {
+    rootscan::ModalPresenter boxes(QStringLiteral("Rootscan"));
+    rootscan::TForm1 form(boxes);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.Edit1->setText(QStringLiteral("1.5"));
+    QString caption, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    AnswerNextBox([&](QWidget* box) {
+      auto* errorBox = qobject_cast<QMessageBox*>(box);
+      if (errorBox == nullptr)
+        return;
+      caption = errorBox->windowTitle();
+      text = errorBox->text();
+      icon = errorBox->icon();
+      QTest::keyClick(errorBox, Qt::Key_Return);
+    });
+    form.Button1->click();
+    QCOMPARE(caption, QStringLiteral("Rootscan"));
+    QCOMPARE(text, QStringLiteral("'1.5' is not a valid floating point value."));
+    QCOMPARE(icon, QMessageBox::Critical);
+    QVERIFY(form.isVisible());
+    form.Edit1->setText(QStringLiteral("4"));
+    form.Button1->click();
+    QCOMPARE(form.Memo1->toPlainText(), kDefaultReport);
   }
 
   // The report box keeps what the user typed only until the next solve empties it.
