@@ -12,9 +12,8 @@ ROOTSCAN_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-charts-dev qt6-qpa-plugins libgl-dev
   locales fonts-liberation2
-  # The window's end-to-end test: an X server, a window manager for keyboard focus,
-  # simulated typing, and screenshots.
-  xvfb openbox xdotool imagemagick
+  # The window's end-to-end test: an X server, simulated typing, and screenshots.
+  xvfb xdotool imagemagick
 )
 
 as_root() {

@@ -14,7 +14,7 @@ fail() {
   echo "end-to-end: FAILED: $*" >&2
   exit 1
 }
-for tool in Xvfb openbox xdotool import convert; do
+for tool in Xvfb xdotool import convert; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
 done
 
@@ -36,10 +36,6 @@ done
 [ -s "$work/display" ] || fail "Xvfb did not start"
 export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
 
-# A window manager, so that the window gets the keyboard focus and a frame.
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
-
 # Numbers are typed with the separator of the locale the program runs under.
 if locale -a 2>/dev/null | grep -qix 'ru_RU.utf8'; then
   locale_name=ru_RU.UTF-8 separator=,
@@ -53,9 +49,19 @@ LC_ALL=$locale_name "$program" --style=windows -platform offscreen ignored.txt \
 program_pid=$!
 pids+=($program_pid)
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1)
-[ -n "$window" ] || fail "no window named Form1 appeared"
-timeout 10 xdotool windowactivate --sync "$window" || fail "the window could not be activated"
+window=
+for _ in $(seq 300); do
+  kill -0 "$program_pid" 2>/dev/null || fail "the program ended at start: $(cat "$work/program.log")"
+  window=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -n 1)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+if [ -z "$window" ]; then
+  import -window root "$work/no_window.png"
+  fail "no window named Form1 appeared; windows: $(xdotool search --name . getwindowname %@ 2>&1 | tr '\n' ' ')"
+fi
+# No window manager runs: the test gives the window the keyboard focus itself.
+timeout 10 xdotool windowfocus --sync "$window" || fail "the window could not take the focus"
 eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y: the client area's corner
 
 # Pure red pixels in the chart, and dark pixels (text) in the report box.
