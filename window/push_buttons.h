@@ -1,5 +1,4 @@
-// Keyboard behaviour of the window's push buttons, as users of the original toolkit know
-// it:
+// Keyboard behaviour of the window's push buttons, as desktop users expect it:
 // - a focused push button is pressed by a plain Enter (no Shift, Ctrl, Alt or Meta);
 // - the access key (the letter after "&" in a caption) presses its button at once, with
 //   Alt from anywhere in the window, and without Alt while the focus is on a push button,
