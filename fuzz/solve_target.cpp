@@ -1,4 +1,6 @@
-// The solve action on five arbitrary field texts.
+// The solve action on five arbitrary field texts, checked on its own and against the
+// literal reading of the action (bench/literal_reference), which evaluates f twice at
+// every scan point and converts the table step after every table point.
 //
 // Input: a first line whose first byte chooses the separator ("." gives ".", anything
 // else ","), then the texts of fields 1 to 5, one per line; missing lines are empty
@@ -13,7 +15,9 @@
 // - messages are well-formed UTF-8 and start with the input-error line; at most one;
 // - chart points are red, unlabelled, finite and in ascending order of x;
 // - report lines are numbered roots "K-й корень= <number>", K = 1, 2, ..., whose numbers
-//   read back with TextToNumber, or the single no-roots line of a solve that ended well.
+//   read back with TextToNumber, or the single no-roots line of a solve that ended well;
+// - the literal reading gives the same chart points bit for bit, the same report lines and
+//   messages, and the same error.
 #include <utf8.h>
 
 #include <algorithm>
@@ -21,9 +25,11 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "bench/literal_reference.h"
 #include "fuzz/fuzz_support.h"
 #include "tests/solver/recording_view.h"
 
@@ -32,7 +38,7 @@ namespace fz = rootscan::fuzz;
 
 namespace {
 
-constexpr Extended kMaxPoints = 2000;
+constexpr Extended kMaxPoints = 20000;
 const std::string kInputErrorLine = "Ошибка ввода данных!\r";
 const std::string kEmptyFieldMessage = kInputErrorLine + "Все поля должны быть заполнены!";
 const std::string kRootLineMiddle = "-й корень= ";
@@ -77,34 +83,72 @@ bool WorkIsBounded(const Input& input) {
   return (!tableStep || BoundedLoop(*a, *b, *tableStep)) && BoundedLoop(*a, *b, *h);
 }
 
+// What one solve action did: the view's record and the error that ended it, if any.
+struct Outcome {
+  explicit Outcome(const Input& input) : view(input.fields) {}
+  rootscan::RecordingView view;
+  enum { kNone, kConvertError, kMathError } error = kNone;
+  std::string message;
+};
+
+Outcome Record(void (*solve)(rootscan::SolveView&, char), const Input& input) {
+  Outcome outcome(input);
+  try {
+    solve(outcome.view, input.separator);
+  } catch (const rootscan::EConvertError& e) {
+    outcome.error = Outcome::kConvertError;
+    outcome.message = e.message();
+  } catch (const rootscan::EMathError& e) {
+    outcome.error = Outcome::kMathError;
+    outcome.message = e.message();
+  }  // anything else escapes and ends the run
+  return outcome;
+}
+
+bool SamePoints(const std::vector<rootscan::ChartPoint>& a,
+                const std::vector<rootscan::ChartPoint>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& p, const auto& q) {
+    return std::memcmp(&p.x, &q.x, sizeof p.x) == 0 && std::memcmp(&p.y, &q.y, sizeof p.y) == 0 &&
+           p.label == q.label && p.colour == q.colour;
+  });
+}
+
 class Checker {
  public:
-  explicit Checker(const Input& input) : input_(input), view_(input.fields) {}
+  explicit Checker(const Input& input)
+      : input_(input), outcome_(Record(rootscan::Solve, input)), view_(outcome_.view) {}
 
   void Run() {
-    bool failed = false;
-    try {
-      rootscan::Solve(view_, input_.separator);
-    } catch (const rootscan::EConvertError& e) {
-      failed = true;
-      CheckConversionError(e.message());
-    } catch (const rootscan::EMathError& e) {
-      failed = true;
-      if (std::find(std::begin(kMathMessages), std::end(kMathMessages), e.message()) ==
-          std::end(kMathMessages))
-        Fail("an arithmetic fault with the message \"" + e.message() + "\"");
-    } catch (const std::exception& e) {
-      Fail(std::string("an unexpected error: ") + e.what());
-    }
-
+    const bool failed = outcome_.error != Outcome::kNone;
+    if (outcome_.error == Outcome::kConvertError)
+      CheckConversionError(outcome_.message);
+    if (outcome_.error == Outcome::kMathError &&
+        std::find(std::begin(kMathMessages), std::end(kMathMessages), outcome_.message) ==
+            std::end(kMathMessages))
+      Fail("an arithmetic fault with the message \"" + outcome_.message + "\"");
     if (view_.clears != 1)
       Fail("the report box was not cleared exactly once");
     CheckMessages(failed);
     CheckChart();
     CheckReport(failed);
+    CheckAgainstLiteralReading();
   }
 
  private:
+  void CheckAgainstLiteralReading() {
+    const Outcome literal = Record(rootscan::reference::LiteralSolve, input_);
+    if (literal.error != outcome_.error || literal.message != outcome_.message)
+      Fail("the literal reading ends with another error: \"" + fz::Printable(literal.message) +
+           "\"");
+    if (!SamePoints(literal.view.points, view_.points))
+      Fail("the literal reading draws other chart points (" +
+           std::to_string(literal.view.points.size()) + " of them)");
+    if (literal.view.report != view_.report)
+      Fail("the literal reading reports other lines");
+    if (literal.view.messages != view_.messages)
+      Fail("the literal reading shows other messages");
+  }
+
   void CheckConversionError(const std::string& message) {
     // Fields 1 to 4 are read in order, field 5 after them.
     for (const std::string& field : input_.fields) {
@@ -185,7 +229,8 @@ class Checker {
   }
 
   const Input& input_;
-  rootscan::RecordingView view_;
+  Outcome outcome_;
+  const rootscan::RecordingView& view_;
 };
 
 }  // namespace

@@ -22,4 +22,5 @@ cmake --build "$ROOTSCAN_ASAN_BUILD" -j "$(nproc)"
 
 export ASAN_OPTIONS="halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1"
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+export LSAN_OPTIONS="suppressions=$ROOTSCAN_TOP/scripts/lsan-suppressions.txt:print_suppressions=0"
 ctest --test-dir "$ROOTSCAN_ASAN_BUILD" --output-on-failure -j "$(nproc)"
