@@ -25,9 +25,11 @@ cleanup() {
   for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
 
-# Xvfb picks a free display itself and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# Xvfb picks a free display itself and writes its number once it accepts clients. Under
+# `timeout`, neither it nor the program outlives the test even if this script is killed.
+timeout 170 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
 for _ in $(seq 100); do
   [ -s "$work/display" ] && break
@@ -44,7 +46,7 @@ else
 fi
 
 # Arguments are given to show that the program ignores them.
-LC_ALL=$locale_name "$program" --style=windows -platform offscreen ignored.txt \
+LC_ALL=$locale_name timeout 150 "$program" --style=windows -platform offscreen ignored.txt \
   >"$work/program.log" 2>&1 &
 program_pid=$!
 pids+=($program_pid)
