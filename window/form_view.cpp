@@ -1,14 +1,20 @@
 #include "window/form_view.h"
 
 #include <QString>
+#include <utility>
 
 #include "window/report_box.h"
 
 namespace rootscan {
 
 FormView::FormView(std::array<const QLineEdit*, 5> fields, QPlainTextEdit& report,
-                   LineSeries& series, MessagePresenter& messages)
-    : fields_(fields), report_(report), series_(series), messages_(messages) {}
+                   LineSeries& series, MessagePresenter& messages,
+                   std::function<bool(double)> keepGoing)
+    : fields_(fields),
+      report_(report),
+      series_(series),
+      messages_(messages),
+      keepGoing_(std::move(keepGoing)) {}
 
 std::string FormView::FieldText(int field) {
   return fields_.at(static_cast<std::size_t>(field - 1))->text().toStdString();
@@ -29,6 +35,15 @@ void FormView::AppendChartPoint(double x, double y, const std::string& label,
 
 void FormView::ShowMessage(const std::string& text) {
   messages_.ShowMessage(QString::fromStdString(text));
+}
+
+std::uint64_t FormView::ChartPointsAllowed() {
+  const std::uint64_t held = series_.Count();
+  return held < kChartPointBudget ? kChartPointBudget - held : 0;
+}
+
+bool FormView::KeepGoing(double shareDone) {
+  return !keepGoing_ || keepGoing_(shareDone);
 }
 
 }  // namespace rootscan

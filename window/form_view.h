@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "solver/solver.h"
@@ -18,7 +19,7 @@ namespace rootscan {
 class FormView : public SolveView {
  public:
   FormView(std::array<const QLineEdit*, 5> fields, QPlainTextEdit& report, LineSeries& series,
-           MessagePresenter& messages);
+           MessagePresenter& messages, std::function<bool(double)> keepGoing = {});
 
   std::string FieldText(int field) override;
   void ClearReport() override;
@@ -26,12 +27,16 @@ class FormView : public SolveView {
   void AppendChartPoint(double x, double y, const std::string& label,
                         std::uint32_t colour) override;
   void ShowMessage(const std::string& text) override;
+  // The series holds the points of every solve: the budget counts them all.
+  std::uint64_t ChartPointsAllowed() override;
+  bool KeepGoing(double shareDone) override;
 
  private:
   std::array<const QLineEdit*, 5> fields_;
   QPlainTextEdit& report_;
   LineSeries& series_;
   MessagePresenter& messages_;
+  std::function<bool(double)> keepGoing_;
 };
 
 }  // namespace rootscan

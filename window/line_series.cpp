@@ -1,13 +1,16 @@
 #include "window/line_series.h"
 
 #include <QCategoryAxis>
+#include <QChart>
 #include <QLineSeries>
 #include <QList>
 #include <QPointF>
+#include <QtMath>
 #include <algorithm>
 #include <utility>
 
 #include "window/axis_scale.h"
+#include "window/reduced_polyline.h"
 #include "window/tick_label.h"
 
 namespace rootscan {
@@ -41,15 +44,43 @@ void ApplyScale(QCategoryAxis& axis, const AxisScale& scale, QChar decimalSepara
 
 LineSeries::LineSeries(QLineSeries& line, QCategoryAxis& axisX, QCategoryAxis& axisY,
                        QObject* parent)
-    : QObject(parent), line_(line), axisX_(axisX), axisY_(axisY) {}
+    : QObject(parent), line_(line), axisX_(axisX), axisY_(axisY) {
+  auto reduceSoon = [this] {
+    if (reducePending_)
+      return;
+    reducePending_ = true;
+    QMetaObject::invokeMethod(this, &LineSeries::ShowReduced, Qt::QueuedConnection);
+  };
+  connect(&axisX_, &QValueAxis::rangeChanged, this, reduceSoon);
+  connect(&axisY_, &QValueAxis::rangeChanged, this, reduceSoon);
+  if (QChart* chart = line_.chart())
+    connect(chart, &QChart::plotAreaChanged, this, reduceSoon);
+}
 
-std::size_t LineSeries::AddXY(double x, double y, std::string label, std::uint32_t colour) {
-  const std::size_t position = points_.Add(x, y, std::move(label), colour);
-  if (!redrawPending_) {
-    redrawPending_ = true;
-    QMetaObject::invokeMethod(this, &LineSeries::Redraw, Qt::QueuedConnection);
-  }
-  return position;
+void LineSeries::AddXY(double x, double y, std::string label, std::uint32_t colour) {
+  points_.Add(x, y, std::move(label), colour);
+  ScheduleRedraw();
+}
+
+const OrderedPoints& LineSeries::Points() {
+  points_.Commit();
+  return points_;
+}
+
+void LineSeries::Hold() {
+  held_ = true;
+}
+
+void LineSeries::Release() {
+  held_ = false;
+  ScheduleRedraw();
+}
+
+void LineSeries::ScheduleRedraw() {
+  if (redrawPending_ || held_)
+    return;
+  redrawPending_ = true;
+  QMetaObject::invokeMethod(this, &LineSeries::Redraw, Qt::QueuedConnection);
 }
 
 void LineSeries::SetLabelSeparators(QChar decimalSeparator, const QString& groupSeparator) {
@@ -60,24 +91,40 @@ void LineSeries::SetLabelSeparators(QChar decimalSeparator, const QString& group
 
 void LineSeries::Redraw() {
   redrawPending_ = false;
-  QList<QPointF> shown;
-  shown.reserve(static_cast<qsizetype>(points_.Count()));
-  for (const OrderedPoints::Point& point : points_.Points())
-    shown.append({point.x, point.y});
-  line_.replace(shown);
+  if (held_)
+    return;
+  points_.Commit();
+  reducePending_ = true;  // rescaling changes the range: one reduction below serves
   ScaleAxes();
+  ShowReduced();
+}
+
+void LineSeries::ShowReduced() {
+  reducePending_ = false;
+  if (held_)
+    return;
+  const QChart* chart = line_.chart();
+  const int columns = chart != nullptr ? qCeil(chart->plotArea().width()) : 0;
+  const ViewBox box{axisX_.min(), axisX_.max(), axisY_.min(), axisY_.max()};
+  const std::vector<PlotPoint> reduced =
+      ReducedPolyline(points_.Xs(), points_.Ys(), box, columns > 0 ? columns : 1);
+  QList<QPointF> shown;
+  shown.reserve(static_cast<qsizetype>(reduced.size()));
+  for (const PlotPoint& point : reduced)
+    shown.append({point.x, point.y});
+  // A new size or range often leaves the few points unchanged: then nothing is redrawn.
+  if (shown != line_.points())
+    line_.replace(shown);
 }
 
 void LineSeries::ScaleAxes() {
-  if (points_.Count() == 0)
+  if (points_.Committed() == 0)
     return;
-  const auto& points = points_.Points();
-  const auto [lowest, highest] = std::minmax_element(
-      points.begin(), points.end(), [](const auto& a, const auto& b) { return a.y < b.y; });
-  ApplyScale(axisX_, AutomaticScale(points.front().x, points.back().x, kMaxIntervalsX),
-             decimalSeparator_, groupSeparator_);
-  ApplyScale(axisY_, AutomaticScale(lowest->y, highest->y, kMaxIntervalsY), decimalSeparator_,
+  const std::span<const double> xs = points_.Xs();
+  ApplyScale(axisX_, AutomaticScale(xs.front(), xs.back(), kMaxIntervalsX), decimalSeparator_,
              groupSeparator_);
+  ApplyScale(axisY_, AutomaticScale(points_.LowestY(), points_.HighestY(), kMaxIntervalsY),
+             decimalSeparator_, groupSeparator_);
 }
 
 }  // namespace rootscan

@@ -1,6 +1,9 @@
 // The chart's line series: its points are kept by OrderedPoints, and the Qt series and the
 // two axes only show them. Adding a point stores it and marks the chart for redrawing; the
 // drawing happens once, when the event loop next runs, however many points came meanwhile.
+// The Qt series gets only the few points per pixel column that can change the picture
+// (ReducedPolyline), recomputed whenever the plotting area or the axes' range changes, while
+// the axes span all points.
 #pragma once
 
 #include <QObject>
@@ -24,21 +27,32 @@ class LineSeries : public QObject {
   LineSeries(QLineSeries& line, QCategoryAxis& axisX, QCategoryAxis& axisY,
              QObject* parent = nullptr);
 
-  // The add-point operation: places the point by the insertion rule, asks for a redraw and
-  // returns the point's position. The label and colour are kept with the point; the line
-  // is drawn in the series' own colour.
-  std::size_t AddXY(double x, double y, std::string label, std::uint32_t colour);
+  // The add-point operation: the point takes its place by the insertion rule, and a redraw
+  // is asked for. The label and colour are kept with the point; the line is drawn in the
+  // series' own colour.
+  void AddXY(double x, double y, std::string label, std::uint32_t colour);
 
-  const OrderedPoints& Points() const { return points_; }
+  // Every point, in series order.
+  const OrderedPoints& Points();
+  // Points added and not yet drawn included.
+  std::size_t Count() const { return points_.Count(); }
+
+  // While held, nothing is drawn: a running solve action lets the window repaint without
+  // showing its points before it has returned. Release() asks for the one redraw.
+  void Hold();
+  void Release();
 
   // The separators of the axis labels; the labels are rewritten at once.
   void SetLabelSeparators(QChar decimalSeparator, const QString& groupSeparator);
 
-  // Hands every stored point to the chart and rescales both axes to them.
+  // Rescales both axes to every stored point and shows them.
   void Redraw();
 
  private:
   void ScaleAxes();
+  void ScheduleRedraw();
+  // Hands the chart the points worth drawing at the current size and axis range.
+  void ShowReduced();
 
   OrderedPoints points_;
   QLineSeries& line_;
@@ -47,6 +61,8 @@ class LineSeries : public QObject {
   QChar decimalSeparator_ = QLatin1Char(',');
   QString groupSeparator_ = QStringLiteral(" ");
   bool redrawPending_ = false;
+  bool reducePending_ = false;
+  bool held_ = false;
 };
 
 }  // namespace rootscan

@@ -14,6 +14,7 @@
 #include "window/line_series.h"
 #include "window/push_buttons.h"
 #include "window/report_box.h"
+#include "window/solve_progress.h"
 
 namespace rootscan {
 
@@ -65,7 +66,15 @@ void TForm1::FormCreate(QObject* /*Sender*/) {
 }
 
 void TForm1::Button1Click(QObject* /*Sender*/) {
-  FormView view({Edit1, Edit2, Edit3, Edit4, Edit5}, *Memo1, *Series1, messages_);
+  SolveProgress progress(*this, solveProgressDelayMs);
+  FormView view({Edit1, Edit2, Edit3, Edit4, Edit5}, *Memo1, *Series1, messages_,
+                [&progress](double shareDone) { return progress.KeepGoing(shareDone); });
+  // The chart shows the solve's points once the action has returned, by error or not.
+  struct HoldChart {
+    LineSeries& series;
+    explicit HoldChart(LineSeries& s) : series(s) { series.Hold(); }
+    ~HoldChart() { series.Release(); }
+  } hold(*Series1);
   Solve(view, decimalSeparator_);
 }
 

@@ -55,6 +55,9 @@ class TForm1 : public QScrollArea {
   // The locale's decimal separator as it was last read.
   char DecimalSeparator() const { return decimalSeparator_; }
 
+  // How long a solve runs before its progress dialog appears.
+  int solveProgressDelayMs = 250;
+
  protected:
   void changeEvent(QEvent* event) override;
 

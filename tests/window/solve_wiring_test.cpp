@@ -37,10 +37,8 @@ void SetFields(rootscan::TForm1& form, const QStringList& texts) {
 }
 
 std::vector<double> StoredXs(rootscan::TForm1& form) {
-  std::vector<double> xs;
-  for (const auto& point : form.Series1->Points().Points())
-    xs.push_back(point.x);
-  return xs;
+  const auto xs = form.Series1->Points().Xs();
+  return {xs.begin(), xs.end()};
 }
 
 // The series' points in x order, and all of them red.
@@ -69,8 +67,11 @@ class SolveWiringTest : public QObject {
     QVERIFY(Ascending(xs));
     QCOMPARE(xs.front(), 4.0);
     QVERIFY(std::abs(xs.back() - 7.0) < 1e-9);
-    for (const auto& point : form.Series1->Points().Points())
-      QCOMPARE(point.colour, 255u);
+    const rootscan::OrderedPoints& points = form.Series1->Points();
+    for (std::size_t i = 0; i < points.Committed(); ++i) {
+      QCOMPARE(points[i].colour, 255u);
+      QCOMPARE(points[i].label, std::string());
+    }
     QCOMPARE(shown->presenter.messages, QStringList());
     QCOMPARE(shown->presenter.errors, QStringList());
   }
@@ -97,11 +98,10 @@ class SolveWiringTest : public QObject {
     QVERIFY(axisX->categoriesLabels().contains(QStringLiteral("4,2")));
     QVERIFY(axisX->categoriesLabels().contains(QStringLiteral("5")));
     QCategoryAxis* axisY = Axis(form, Qt::Vertical);
-    const auto& points = form.Series1->Points().Points();
-    const auto [low, high] = std::minmax_element(
-        points.begin(), points.end(), [](const auto& a, const auto& b) { return a.y < b.y; });
-    QCOMPARE(axisY->min(), low->y);
-    QCOMPARE(axisY->max(), high->y);
+    const auto ys = form.Series1->Points().Ys();
+    const auto [low, high] = std::minmax_element(ys.begin(), ys.end());
+    QCOMPARE(axisY->min(), *low);
+    QCOMPARE(axisY->max(), *high);
   }
 
   void SolvingTwiceDoublesEveryPointAndReportsOnce() {

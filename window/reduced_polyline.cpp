@@ -1,0 +1,73 @@
+#include "window/reduced_polyline.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rootscan {
+
+namespace {
+
+constexpr double kReach = 1e6;  // box sizes a drawn coordinate may lie outside the box
+
+}  // namespace
+
+std::vector<PlotPoint> ReducedPolyline(std::span<const double> xs, std::span<const double> ys,
+                                       const ViewBox& box, int columns) {
+  std::vector<PlotPoint> out;
+  if (xs.empty())
+    return out;
+  const double width = box.xMax - box.xMin;
+  const double height = box.yMax - box.yMin;
+  const double xSpan = width > 0 ? width : 1;
+  const double ySpan = height > 0 ? height : 1;
+  auto keep = [&](std::size_t i) {
+    out.push_back({std::clamp(xs[i], box.xMin - kReach * xSpan, box.xMax + kReach * xSpan),
+                   std::clamp(ys[i], box.yMin - kReach * ySpan, box.yMax + kReach * ySpan)});
+  };
+
+  // [first, last) are the points within the box's x range.
+  const std::size_t first =
+      static_cast<std::size_t>(std::lower_bound(xs.begin(), xs.end(), box.xMin) - xs.begin());
+  const std::size_t last =
+      static_cast<std::size_t>(std::upper_bound(xs.begin(), xs.end(), box.xMax) - xs.begin());
+  if (first > 0)
+    keep(first - 1);
+
+  const std::size_t count = last - first;
+  if (columns <= 0 || count <= 4 * static_cast<std::size_t>(std::max(columns, 0)) || !(width > 0)) {
+    for (std::size_t i = first; i < last; ++i)
+      keep(i);
+  } else {
+    // Column c holds the points with x below xMin + (c + 1) * width / columns.
+    std::size_t i = first;
+    for (int column = 0; column < columns && i < last; ++column) {
+      const double edge =
+          column + 1 == columns ? box.xMax : box.xMin + (column + 1) * (width / columns);
+      const std::size_t end = static_cast<std::size_t>(
+          std::upper_bound(xs.begin() + i, xs.begin() + last, edge) - xs.begin());
+      if (end == i)
+        continue;
+      std::size_t lowest = i, highest = i;
+      for (std::size_t k = i + 1; k < end; ++k) {
+        if (ys[k] < ys[lowest])
+          lowest = k;
+        if (ys[k] > ys[highest])
+          highest = k;
+      }
+      // The first, the extremes in line order, and the last of the column.
+      const std::size_t marks[4] = {i, std::min(lowest, highest), std::max(lowest, highest),
+                                    end - 1};
+      for (int m = 0; m < 4; ++m) {
+        if (m == 0 || marks[m] != marks[m - 1])
+          keep(marks[m]);
+      }
+      i = end;
+    }
+  }
+
+  if (last < xs.size())
+    keep(last);
+  return out;
+}
+
+}  // namespace rootscan

@@ -1,0 +1,28 @@
+// What of a long polyline is worth drawing: in each pixel column only the first, lowest,
+// highest and last point (in line order) can change the pixels, so a line through
+// millions of points draws as a few per column with the same look.
+#pragma once
+
+#include <span>
+#include <vector>
+
+namespace rootscan {
+
+struct ViewBox {
+  double xMin, xMax, yMin, yMax;
+};
+
+struct PlotPoint {
+  double x, y;
+  bool operator==(const PlotPoint&) const = default;
+};
+
+// The points of the polyline (xs ascending) to draw in `box` at `columns` pixel columns:
+// those within [xMin, xMax] reduced per column, and the nearest point beyond each side so
+// the line runs on to the edges. Coordinates far outside the box are pulled in to a
+// million box sizes from it, which keeps every pixel coordinate in integer range and moves
+// the visible part of the line by far less than a pixel.
+std::vector<PlotPoint> ReducedPolyline(std::span<const double> xs, std::span<const double> ys,
+                                       const ViewBox& box, int columns);
+
+}  // namespace rootscan
