@@ -9,12 +9,13 @@ namespace rootscan {
 
 FormView::FormView(std::array<const QLineEdit*, 5> fields, QPlainTextEdit& report,
                    LineSeries& series, MessagePresenter& messages,
-                   std::function<bool(double)> keepGoing)
+                   std::function<bool(double)> keepGoing, std::uint64_t pointBudget)
     : fields_(fields),
       report_(report),
       series_(series),
       messages_(messages),
-      keepGoing_(std::move(keepGoing)) {}
+      keepGoing_(std::move(keepGoing)),
+      pointBudget_(pointBudget) {}
 
 std::string FormView::FieldText(int field) {
   return fields_.at(static_cast<std::size_t>(field - 1))->text().toStdString();
@@ -39,7 +40,7 @@ void FormView::ShowMessage(const std::string& text) {
 
 std::uint64_t FormView::ChartPointsAllowed() {
   const std::uint64_t held = series_.Count();
-  return held < kChartPointBudget ? kChartPointBudget - held : 0;
+  return held < pointBudget_ ? pointBudget_ - held : 0;
 }
 
 bool FormView::KeepGoing(double shareDone) {

@@ -19,7 +19,8 @@ namespace rootscan {
 class FormView : public SolveView {
  public:
   FormView(std::array<const QLineEdit*, 5> fields, QPlainTextEdit& report, LineSeries& series,
-           MessagePresenter& messages, std::function<bool(double)> keepGoing = {});
+           MessagePresenter& messages, std::function<bool(double)> keepGoing = {},
+           std::uint64_t pointBudget = kChartPointBudget);
 
   std::string FieldText(int field) override;
   void ClearReport() override;
@@ -37,6 +38,7 @@ class FormView : public SolveView {
   LineSeries& series_;
   MessagePresenter& messages_;
   std::function<bool(double)> keepGoing_;
+  std::uint64_t pointBudget_;
 };
 
 }  // namespace rootscan

@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QtMath>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "window/axis_scale.h"
@@ -103,11 +104,14 @@ void LineSeries::ShowReduced() {
   reducePending_ = false;
   if (held_)
     return;
+  // Columns follow the plotting area's pixels, which may start within a pixel; two per
+  // pixel, since a one-pixel pen near a column's edge also touches its neighbour.
   const QChart* chart = line_.chart();
-  const int columns = chart != nullptr ? qCeil(chart->plotArea().width()) : 0;
+  const QRectF area = chart != nullptr ? chart->plotArea() : QRectF();
   const ViewBox box{axisX_.min(), axisX_.max(), axisY_.min(), axisY_.max()};
   const std::vector<PlotPoint> reduced =
-      ReducedPolyline(points_.Xs(), points_.Ys(), box, columns > 0 ? columns : 1);
+      ReducedPolyline(points_.Xs(), points_.Ys(), box, area.width() * 2,
+                      (area.left() - std::floor(area.left())) * 2);
   QList<QPointF> shown;
   shown.reserve(static_cast<qsizetype>(reduced.size()));
   for (const PlotPoint& point : reduced)

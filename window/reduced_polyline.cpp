@@ -12,7 +12,7 @@ constexpr double kReach = 1e6;  // box sizes a drawn coordinate may lie outside 
 }  // namespace
 
 std::vector<PlotPoint> ReducedPolyline(std::span<const double> xs, std::span<const double> ys,
-                                       const ViewBox& box, int columns) {
+                                       const ViewBox& box, double columns, double offset) {
   std::vector<PlotPoint> out;
   if (xs.empty())
     return out;
@@ -34,17 +34,23 @@ std::vector<PlotPoint> ReducedPolyline(std::span<const double> xs, std::span<con
     keep(first - 1);
 
   const std::size_t count = last - first;
-  if (columns <= 0 || count <= 4 * static_cast<std::size_t>(std::max(columns, 0)) || !(width > 0)) {
+  if (!(columns > 0) || static_cast<double>(count) <= 4 * (columns + 1) || !(width > 0)) {
     for (std::size_t i = first; i < last; ++i)
       keep(i);
   } else {
-    // Column c holds the points with x below xMin + (c + 1) * width / columns.
+    // Pixel column k holds the points with (x - xMin) * columns / width + offset in
+    // [k, k + 1); its right edge lies at xMin + (k + 1 - offset) * width / columns.
+    const int pixelColumns = static_cast<int>(std::ceil(columns + offset));
     std::size_t i = first;
-    for (int column = 0; column < columns && i < last; ++column) {
-      const double edge =
-          column + 1 == columns ? box.xMax : box.xMin + (column + 1) * (width / columns);
-      const std::size_t end = static_cast<std::size_t>(
-          std::upper_bound(xs.begin() + i, xs.begin() + last, edge) - xs.begin());
+    for (int column = 0; column < pixelColumns && i < last; ++column) {
+      // The last column takes the rest, the points at xMax included.
+      const std::size_t end =
+          column + 1 == pixelColumns
+              ? last
+              : static_cast<std::size_t>(
+                    std::lower_bound(xs.begin() + i, xs.begin() + last,
+                                     box.xMin + (column + 1 - offset) * (width / columns)) -
+                    xs.begin());
       if (end == i)
         continue;
       std::size_t lowest = i, highest = i;

@@ -17,12 +17,13 @@ struct PlotPoint {
   bool operator==(const PlotPoint&) const = default;
 };
 
-// The points of the polyline (xs ascending) to draw in `box` at `columns` pixel columns:
-// those within [xMin, xMax] reduced per column, and the nearest point beyond each side so
-// the line runs on to the edges. Coordinates far outside the box are pulled in to a
+// The points of the polyline (xs ascending) to draw in `box`, which is `columns` pixels
+// wide and starts `offset` (0..1) into its first pixel column: those within [xMin, xMax]
+// reduced per pixel column, and the nearest point beyond each side so the line runs on to
+// the edges. Coordinates far outside the box are pulled in to a
 // million box sizes from it, which keeps every pixel coordinate in integer range and moves
 // the visible part of the line by far less than a pixel.
 std::vector<PlotPoint> ReducedPolyline(std::span<const double> xs, std::span<const double> ys,
-                                       const ViewBox& box, int columns);
+                                       const ViewBox& box, double columns, double offset = 0);
 
 }  // namespace rootscan

@@ -67,8 +67,9 @@ void TForm1::FormCreate(QObject* /*Sender*/) {
 
 void TForm1::Button1Click(QObject* /*Sender*/) {
   SolveProgress progress(*this, solveProgressDelayMs);
-  FormView view({Edit1, Edit2, Edit3, Edit4, Edit5}, *Memo1, *Series1, messages_,
-                [&progress](double shareDone) { return progress.KeepGoing(shareDone); });
+  FormView view(
+      {Edit1, Edit2, Edit3, Edit4, Edit5}, *Memo1, *Series1, messages_,
+      [&progress](double shareDone) { return progress.KeepGoing(shareDone); }, chartPointBudget);
   // The chart shows the solve's points once the action has returned, by error or not.
   struct HoldChart {
     LineSeries& series;

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QScrollArea>
+#include <cstdint>
 
+#include "solver/solver.h"
 #include "window/message_presenter.h"
 
 class QChartView;
@@ -57,6 +59,8 @@ class TForm1 : public QScrollArea {
 
   // How long a solve runs before its progress dialog appears.
   int solveProgressDelayMs = 250;
+  // How many points the chart keeps at most, over all solves (16 bytes each).
+  std::uint64_t chartPointBudget = SolveView::kChartPointBudget;
 
  protected:
   void changeEvent(QEvent* event) override;
