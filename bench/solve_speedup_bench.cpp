@@ -5,11 +5,11 @@
 
 #include <array>
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "bench/literal_reference.h"
+#include "bench/ratio_reporter.h"
 #include "solver/solver.h"
 #include "tests/solver/recording_view.h"
 
@@ -81,17 +81,6 @@ bool Identical(const Outcome& a, const Outcome& b) {
   return true;
 }
 
-// Prints as usual and keeps each benchmark's real time per iteration for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      seconds[run.run_name.function_name] = run.GetAdjustedRealTime();
-  }
-  std::map<std::string, double> seconds;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -114,11 +103,11 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
   }
   benchmark::Initialize(&argc, argv);
-  RatioReporter reporter;
+  rootscan::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   for (const Input& input : kInputs) {
-    const double literal = reporter.seconds["literal/" + input.name];
-    const double product = reporter.seconds["product/" + input.name];
+    const double literal = reporter.Time("literal/" + input.name);
+    const double product = reporter.Time("product/" + input.name);
     if (product > 0) {
       std::printf("%-24s literal %.1f ms, product %.1f ms: %.1fx faster\n", input.name.c_str(),
                   literal, product, literal / product);

@@ -2,12 +2,35 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace rootscan {
 
 namespace {
 
 constexpr double kReach = 1e6;  // box sizes a drawn coordinate may lie outside the box
+
+// The smallest and largest of `count` (at least one) values. Four running pairs keep the
+// processor busy instead of waiting on one chain of comparisons: this is the drawing's
+// inner loop over millions of points.
+std::pair<double, double> Extremes(const double* values, std::size_t count) {
+  double low[4], high[4];
+  for (int lane = 0; lane < 4; ++lane)
+    low[lane] = high[lane] = values[0];
+  std::size_t k = 0;
+  for (; k + 4 <= count; k += 4) {
+    for (int lane = 0; lane < 4; ++lane) {
+      low[lane] = std::min(low[lane], values[k + lane]);
+      high[lane] = std::max(high[lane], values[k + lane]);
+    }
+  }
+  for (; k < count; ++k) {
+    low[0] = std::min(low[0], values[k]);
+    high[0] = std::max(high[0], values[k]);
+  }
+  return {std::min({low[0], low[1], low[2], low[3]}),
+          std::max({high[0], high[1], high[2], high[3]})};
+}
 
 }  // namespace
 
@@ -53,13 +76,12 @@ std::vector<PlotPoint> ReducedPolyline(std::span<const double> xs, std::span<con
                     xs.begin());
       if (end == i)
         continue;
-      std::size_t lowest = i, highest = i;
-      for (std::size_t k = i + 1; k < end; ++k) {
-        if (ys[k] < ys[lowest])
-          lowest = k;
-        if (ys[k] > ys[highest])
-          highest = k;
-      }
+      const auto [low, high] = Extremes(ys.data() + i, end - i);
+      // The first point of each extreme value, as a walk through the column finds it.
+      const std::size_t lowest =
+          static_cast<std::size_t>(std::find(ys.begin() + i, ys.begin() + end, low) - ys.begin());
+      const std::size_t highest =
+          static_cast<std::size_t>(std::find(ys.begin() + i, ys.begin() + end, high) - ys.begin());
       // The first, the extremes in line order, and the last of the column.
       const std::size_t marks[4] = {i, std::min(lowest, highest), std::max(lowest, highest),
                                     end - 1};
