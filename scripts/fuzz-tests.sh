@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of fuzz/ with clang in build-fuzz/ and runs each for
-# FUZZ_SECONDS (12 unless set) from its seed corpus, two at a time. A crash, a sanitizer
+# FUZZ_SECONDS (15 unless set) from its seed corpus, two at a time. A crash, a sanitizer
 # report, a failed check or an input that hangs fails the run; libFuzzer then prints the
 # input and leaves it in build-fuzz/runs/<target>/artifacts/.
 source "$(dirname "$0")/setup.sh"
@@ -12,7 +12,7 @@ ROOTSCAN_FUZZ_BUILD="$ROOTSCAN_TOP/build-fuzz"
 ensure_packages "${ROOTSCAN_FUZZ_PACKAGES[@]}"
 
 cmake -S "$ROOTSCAN_TOP/fuzz" -B "$ROOTSCAN_FUZZ_BUILD" -DCMAKE_CXX_COMPILER=clang++-14 \
-  -DFUZZ_SECONDS="${FUZZ_SECONDS:-12}" >/dev/null
+  -DFUZZ_SECONDS="${FUZZ_SECONDS:-15}" >/dev/null
 cmake --build "$ROOTSCAN_FUZZ_BUILD" -j "$(nproc)"
 ctest --test-dir "$ROOTSCAN_FUZZ_BUILD" --output-on-failure -j "$(nproc)"
 

@@ -15,7 +15,10 @@ ensure_packages "${ROOTSCAN_SANITIZER_PACKAGES[@]}"
 sanitize="-fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all"
 sanitize+=" -fno-omit-frame-pointer"
 
+# -O1 with line tables only: the build takes half the time of -O2 -g, and the reports
+# still name file and line.
 cmake -S "$ROOTSCAN_TOP" -B "$ROOTSCAN_ASAN_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
   -DROOTSCAN_BENCH=OFF -DROOTSCAN_WINDOW=ON -DCMAKE_CXX_FLAGS="$sanitize" \
   -DCMAKE_EXE_LINKER_FLAGS="$sanitize" -DCMAKE_SHARED_LINKER_FLAGS="$sanitize" >/dev/null
 cmake --build "$ROOTSCAN_ASAN_BUILD" -j "$(nproc)"
