@@ -47,10 +47,13 @@ inline std::string Printable(std::string_view text) {
 }
 
 // Ends the run; libFuzzer keeps the input that got here as a crash artifact.
-[[noreturn]] inline void Fail(std::string_view what, std::string_view text) {
-  std::fprintf(stderr, "\n%.*s\n  text: \"%s\"\n", static_cast<int>(what.size()), what.data(),
-               Printable(text).c_str());
+[[noreturn]] inline void Fail(std::string_view account) {
+  std::fprintf(stderr, "\n%.*s\n", static_cast<int>(account.size()), account.data());
   std::abort();
+}
+
+[[noreturn]] inline void Fail(std::string_view what, std::string_view text) {
+  Fail(std::string(what) + "\n  text: \"" + Printable(text) + "\"");
 }
 
 // TextToNumber's value, or nothing when it rejects the text. A rejection must quote the

@@ -217,7 +217,7 @@ class Checker {
   }
 
   [[noreturn]] void Fail(const std::string& what) {
-    std::string fields;
+    std::string fields = "\n  separator: '" + std::string(1, input_.separator) + "'";
     for (const std::string& field : input_.fields)
       fields += "\n  field: \"" + fz::Printable(field) + "\"";
     std::string shown;
@@ -225,7 +225,7 @@ class Checker {
       shown += "\n  report: \"" + fz::Printable(line) + "\"";
     for (const std::string& message : view_.messages)
       shown += "\n  message: \"" + fz::Printable(message) + "\"";
-    fz::Fail(what + fields + shown, std::string(1, input_.separator));
+    fz::Fail(what + fields + shown);
   }
 
   const Input& input_;
