@@ -206,18 +206,30 @@ std::size_t PointsAhead(Extended x, Extended h, Extended bound, std::span<Extend
 bool ScanForRoots(SolveView& view, char separator, SolveState& s, Extended bound,
                   const Progress& progress) {
   // Signs for a block of points ahead are proven on all cores; everything that can fault
-  // or report then runs point by point in scan order.
-  constexpr std::size_t kBlock = 1 << 16;
+  // or report then runs point by point in scan order. Progress is told once a block.
+  constexpr std::size_t kBlock = 1 << 15;
   std::vector<Extended> ahead(kBlock);
   std::vector<std::int8_t> signs(kBlock);
 
   s.X = s.A;
   s.K = 0;
   ScanValue here = ScanValue::At(s.X, CertainEquationSign(s.X));
-  for (std::uint64_t point = 1;;) {
+  for (;;) {
     const std::size_t count = PointsAhead(s.X, s.H, bound, ahead);
     CertainEquationSigns(std::span(ahead).first(count), std::span(signs).first(count));
-    for (std::size_t i = 0; i < count; ++i, ++point) {
+    std::size_t i = 0;
+    // Points whose proven sign is that of the point before change nothing: no sign change,
+    // and, short of the block's last point, no fault, no step too small and no end. They
+    // are passed over at once.
+    if (here.sign != 0) {
+      while (i + 1 < count && signs[i] == here.sign)
+        ++i;
+      if (i > 0) {
+        s.X = ahead[i - 1];
+        here = {s.X, here.sign, 0};
+      }
+    }
+    for (; i < count; ++i) {
       const Extended next = Add(s.X, s.H);  // ahead[i], checked
       const ScanValue there = ScanValue::At(next, signs[i]);
       if (SignChanges(here, there)) {
@@ -235,9 +247,9 @@ bool ScanForRoots(SolveView& view, char separator, SolveState& s, Extended bound
       here = there;
       if (s.X > bound)
         return true;
-      if (point % kProgressInterval == 0 && !view.KeepGoing(progress.InScan(s.X)))
-        return false;
     }
+    if (!view.KeepGoing(progress.InScan(s.X)))
+      return false;
   }
 }
 

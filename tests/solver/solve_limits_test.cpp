@@ -91,7 +91,7 @@ TEST(SolveCancel, CancellingTheTableStopsBeforeTheScan) {
 TEST(SolveProgress, ReportsGrowingSharesOfTheWork) {
   LimitedView view({"4", "7", "0,00001", "0,0001", "0,0001"}, SolveView::kChartPointBudget, 0);
   Solve(view, ',');
-  ASSERT_GT(view.shares.size(), 10u);
+  ASSERT_GE(view.shares.size(), 5u);
   for (std::size_t i = 0; i < view.shares.size(); ++i) {
     EXPECT_GE(view.shares[i], 0.0);
     EXPECT_LE(view.shares[i], 1.0);
