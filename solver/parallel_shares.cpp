@@ -9,7 +9,8 @@ namespace rootscan {
 
 void ForEachShare(std::size_t count, std::size_t minPerShare,
                   const std::function<void(std::size_t, std::size_t)>& work) {
-  const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+  // Asking the system for the core count costs a system call: once is enough.
+  static const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
   const std::size_t shares =
       std::clamp<std::size_t>(count / std::max<std::size_t>(minPerShare, 1), 1, cores);
   const std::size_t share = (count + shares - 1) / shares;

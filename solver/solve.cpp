@@ -84,6 +84,13 @@ class Progress {
   double tableShare_ = 0;
 };
 
+// A block no longer than the points expected, so that short solves stay cheap.
+std::size_t BlockFor(Extended expectedPoints, std::size_t largest) {
+  return expectedPoints + 2 < static_cast<Extended>(largest)
+             ? static_cast<std::size_t>(expectedPoints) + 2
+             : largest;
+}
+
 bool AnyFieldEmpty(SolveView& view) {
   for (int field = 1; field <= kFieldCount; ++field) {
     if (view.FieldText(field).empty())
@@ -145,8 +152,9 @@ bool DrawTable(SolveView& view, char separator, SolveState& s, Extended bound, P
   // The values of a block of points are computed on all cores; appending, converting and
   // every fault then happen point by point in table order.
   constexpr std::size_t kBlock = 1 << 14;
-  std::vector<Extended> xs(kBlock);
-  std::vector<TableValue> values(kBlock);
+  const std::size_t block = BlockFor(remaining, kBlock);
+  std::vector<Extended> xs(block);
+  std::vector<TableValue> values(block);
   for (std::uint64_t point = 2;;) {
     const std::size_t count = TablePointsFrom(s.X, step, bound, xs);
     EquationValues(std::span(xs).first(count), std::span(values).first(count));
@@ -208,8 +216,9 @@ bool ScanForRoots(SolveView& view, char separator, SolveState& s, Extended bound
   // Signs for a block of points ahead are proven on all cores; everything that can fault
   // or report then runs point by point in scan order. Progress is told once a block.
   constexpr std::size_t kBlock = 1 << 15;
-  std::vector<Extended> ahead(kBlock);
-  std::vector<std::int8_t> signs(kBlock);
+  const std::size_t block = BlockFor((bound - s.A) / s.H, kBlock);
+  std::vector<Extended> ahead(block);
+  std::vector<std::int8_t> signs(block);
 
   s.X = s.A;
   s.K = 0;
