@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/ratio_reporter.h"
+#include "bench/walk_back_series.h"
 #include "window/ordered_points.h"
 
 namespace {
@@ -16,18 +17,6 @@ namespace {
 constexpr int kExisting = 1'000'000;
 constexpr int kAdded = 1'000'000;
 constexpr int kWalkBackSample = 2'000;
-
-// The series as the insertion rule states it: two arrays, each point inserted in place.
-struct WalkBackSeries {
-  std::vector<double> xs, ys;
-  void Add(double x, double y) {
-    std::size_t position = xs.size();
-    while (position > 0 && xs[position - 1] > x)
-      --position;
-    xs.insert(xs.begin() + static_cast<std::ptrdiff_t>(position), x);
-    ys.insert(ys.begin() + static_cast<std::ptrdiff_t>(position), y);
-  }
-};
 
 // Existing points on [10, 11), new ones on [0, 1): every new point goes below them all.
 double ExistingX(int i) {
@@ -56,7 +45,7 @@ BENCHMARK(BM_Merge)->Unit(benchmark::kMillisecond)->Iterations(5);
 void BM_WalkBack(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    WalkBackSeries series;
+    rootscan::reference::WalkBackSeries series;
     for (int i = 0; i < kExisting; ++i)
       series.Add(ExistingX(i), i);
     state.ResumeTiming();

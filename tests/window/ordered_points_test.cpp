@@ -4,24 +4,12 @@
 #include <random>
 #include <vector>
 
+#include "bench/walk_back_series.h"
 #include "window/ordered_points.h"
 
 using Values = std::vector<double>;
 
 namespace {
-
-// The rule as stated: walk back from the end past every larger x, insert after the first x
-// that is less than or equal (or at the front).
-struct WalkBack {
-  Values xs, ys;
-  void Add(double x, double y) {
-    std::size_t position = xs.size();
-    while (position > 0 && xs[position - 1] > x)
-      --position;
-    xs.insert(xs.begin() + static_cast<std::ptrdiff_t>(position), x);
-    ys.insert(ys.begin() + static_cast<std::ptrdiff_t>(position), y);
-  }
-};
 
 Values Stored(std::span<const double> values) {
   return {values.begin(), values.end()};
@@ -77,7 +65,7 @@ class OrderedPointsTest : public QObject {
   void MergeEqualsWalkBackInsertion() {
     std::mt19937 random(42);
     rootscan::OrderedPoints points;
-    WalkBack reference;
+    rootscan::reference::WalkBackSeries reference;
     double y = 0;
     for (int solve = 0; solve < 30; ++solve) {
       // A table: ascending from a random start, with steps that make many equal x values.
