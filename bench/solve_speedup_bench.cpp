@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/counting_view.h"
 #include "bench/literal_reference.h"
 #include "bench/ratio_reporter.h"
 #include "solver/solver.h"
@@ -29,26 +30,9 @@ const std::vector<Input> kInputs = {
     {"4..7 search step 1e-7", {"4", "7", "0,0000001", "0,0001", "0,1"}, 3},
 };
 
-// Keeps nothing but counts, so the figures are the solver's own.
-class CountingView : public rootscan::SolveView {
- public:
-  explicit CountingView(const Fields& fields) : fields_(fields) {}
-  std::string FieldText(int field) override { return fields_.at(field - 1); }
-  void ClearReport() override {}
-  void AppendReportLine(const std::string&) override { ++lines_; }
-  void AppendChartPoint(double x, double y, const std::string&, std::uint32_t) override {
-    benchmark::DoNotOptimize(x + y);
-  }
-  void ShowMessage(const std::string&) override {}
-
- private:
-  const Fields& fields_;
-  long lines_ = 0;
-};
-
 void RunSolve(benchmark::State& state, SolveFunction solve, const Fields& fields) {
   for (auto _ : state) {
-    CountingView view(fields);
+    rootscan::CountingView view(fields);
     solve(view, ',');
   }
 }

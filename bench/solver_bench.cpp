@@ -4,30 +4,12 @@
 #include <array>
 #include <string>
 
+#include "bench/counting_view.h"
 #include "solver/solver.h"
 
 namespace {
 
 using rootscan::Extended;
-
-// A window that keeps nothing: the figures are the solver's own.
-class CountingView : public rootscan::SolveView {
- public:
-  explicit CountingView(std::array<std::string, 5> fields) : fields_(std::move(fields)) {}
-  std::string FieldText(int field) override { return fields_.at(field - 1); }
-  void ClearReport() override {}
-  void AppendReportLine(const std::string&) override { ++lines; }
-  void AppendChartPoint(double x, double y, const std::string&, std::uint32_t) override {
-    benchmark::DoNotOptimize(x + y);
-    ++points;
-  }
-  void ShowMessage(const std::string&) override {}
-  long lines = 0;
-  long points = 0;
-
- private:
-  std::array<std::string, 5> fields_;
-};
 
 void BM_EquationValue(benchmark::State& state) {
   Extended x = 4.5L;
@@ -41,7 +23,7 @@ BENCHMARK(BM_EquationValue);
 void SolveWithSearchStep(benchmark::State& state, const std::string& searchStep) {
   long points = 0;
   for (auto _ : state) {
-    CountingView view({"4", "7", searchStep, "0,0001", "0,1"});
+    rootscan::CountingView view({"4", "7", searchStep, "0,0001", "0,1"});
     rootscan::Solve(view, ',');
     points = view.points;
   }

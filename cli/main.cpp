@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
 
   for (const std::string& line : view.report())
     std::printf("%s\n", line.c_str());
-  if (!error.empty() || status == kErrorShown)
+  if (status == kErrorShown)
     std::fprintf(stderr, "%s\n", error.c_str());
   if (chart != nullptr && std::fclose(chart) != 0) {
     std::fprintf(stderr, "rootscan-cli: cannot write %s\n", commandLine->chartFile->c_str());

@@ -105,17 +105,17 @@ void AppendPoint(SolveView& view, Extended x, Extended y) {
   view.AppendChartPoint(chartX, chartY, "", kChartRed);
 }
 
-// The table points from X on, X, X + step, ... (each sum formed from the one before, as the
-// table forms them), up to `capacity`; stops before a sum beyond `bound`, one that did not
-// move or one that left the range, all of which the table itself handles in its turn.
-std::size_t TablePointsFrom(Extended x, Extended step, Extended bound, std::span<Extended> xs) {
+// The points after X: X + step, X + 2 step, ... (each sum formed from the one before, as
+// the table and the scan form them), as many as `ahead` holds; stops after the first beyond
+// `bound`, at a sum that did not move, or at one that left the range, each of which the
+// loop then meets in its turn.
+std::size_t NextPoints(Extended x, Extended step, Extended bound, std::span<Extended> ahead) {
   std::size_t count = 0;
-  xs[count++] = x;
-  while (count < xs.size()) {
-    const Extended next = step + x;
+  while (count < ahead.size()) {
+    const Extended next = x + step;
+    ahead[count++] = next;
     if (next > bound || next == x || std::isinf(next))
       break;
-    xs[count++] = next;
     x = next;
   }
   return count;
@@ -132,8 +132,7 @@ bool DrawTable(SolveView& view, char separator, SolveState& s, Extended bound, P
     view.ShowMessage(kTableStepNotPositive);
     return false;
   }
-  Extended next = Add(step, s.X);
-  if (next == s.X) {
+  if (Add(step, s.X) == s.X) {
     view.ShowMessage(kTableStepTooSmall);
     return false;
   }
@@ -145,23 +144,19 @@ bool DrawTable(SolveView& view, char separator, SolveState& s, Extended bound, P
     return false;
   }
   progress.SetTableStep(step);
-  s.X = next;
-  if (s.X > bound)
-    return true;
 
   // The values of a block of points are computed on all cores; appending, converting and
-  // every fault then happen point by point in table order.
+  // every fault then happen point by point in table order. The block's last point may lie
+  // beyond the table: its value is computed and never used.
   constexpr std::size_t kBlock = 1 << 14;
   const std::size_t block = BlockFor(remaining, kBlock);
   std::vector<Extended> xs(block);
   std::vector<TableValue> values(block);
   for (std::uint64_t point = 2;;) {
-    const std::size_t count = TablePointsFrom(s.X, step, bound, xs);
+    const std::size_t count = NextPoints(s.X, step, bound, xs);
     EquationValues(std::span(xs).first(count), std::span(values).first(count));
     for (std::size_t i = 0; i < count; ++i, ++point) {
-      // s.X is xs[i]; a marked point is evaluated again to raise its fault here.
-      AppendPoint(view, s.X, values[i].faulted ? EquationValue(s.X) : values[i].y);
-      next = Add(step, s.X);
+      const Extended next = Add(step, s.X);  // xs[i], checked
       if (next == s.X) {
         view.ShowMessage(kTableStepTooSmall);
         return false;
@@ -169,6 +164,8 @@ bool DrawTable(SolveView& view, char separator, SolveState& s, Extended bound, P
       s.X = next;
       if (s.X > bound)
         return true;
+      // A marked point is evaluated again to raise its fault here.
+      AppendPoint(view, s.X, values[i].faulted ? EquationValue(s.X) : values[i].y);
       if (point % kProgressInterval == 0 && !view.KeepGoing(progress.InTable(s.X))) {
         return false;
       }
@@ -195,21 +192,6 @@ bool SignChanges(const ScanValue& left, const ScanValue& right) {
   return Mul(right.Exact(), left.Exact()) < 0;
 }
 
-// The scan points ahead of X, X + H, X + 2H, ... (each sum formed from the one before, as
-// the scan forms them), up to `capacity` of them; stops after the first beyond `bound`, at
-// a sum that did not move, or at one that left the range (the scan itself then faults).
-std::size_t PointsAhead(Extended x, Extended h, Extended bound, std::span<Extended> ahead) {
-  std::size_t count = 0;
-  while (count < ahead.size()) {
-    const Extended next = x + h;
-    ahead[count++] = next;
-    if (next > bound || next == x || std::isinf(next))
-      break;
-    x = next;
-  }
-  return count;
-}
-
 // Returns false when the scan ended early with a message or was cancelled.
 bool ScanForRoots(SolveView& view, char separator, SolveState& s, Extended bound,
                   const Progress& progress) {
@@ -224,7 +206,7 @@ bool ScanForRoots(SolveView& view, char separator, SolveState& s, Extended bound
   s.K = 0;
   ScanValue here = ScanValue::At(s.X, CertainEquationSign(s.X));
   for (;;) {
-    const std::size_t count = PointsAhead(s.X, s.H, bound, ahead);
+    const std::size_t count = NextPoints(s.X, s.H, bound, ahead);
     CertainEquationSigns(std::span(ahead).first(count), std::span(signs).first(count));
     std::size_t i = 0;
     // Points whose proven sign is that of the point before change nothing: no sign change,
