@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "bench/counting_view.h"
-#include "bench/literal_reference.h"
 #include "bench/ratio_reporter.h"
 #include "solver/solver.h"
-#include "tests/solver/recording_view.h"
+#include "testkit/literal_reference.h"
+#include "testkit/recording_view.h"
 
 namespace {
 

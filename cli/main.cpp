@@ -8,7 +8,7 @@
 
 #include "cli/command_line.h"
 #include "cli/console_view.h"
-#include "cli/locale_decimal_separator.h"
+#include "regional/locale_decimal_separator.h"
 #include "solver/solver.h"
 
 namespace {

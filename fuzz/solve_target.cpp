@@ -1,5 +1,5 @@
 // The solve action on five arbitrary field texts, checked on its own and against the
-// literal reading of the action (bench/literal_reference), which evaluates f twice at
+// literal reading of the action (testkit/literal_reference), which evaluates f twice at
 // every scan point and converts the table step after every table point.
 //
 // Input: a first line whose first byte chooses the separator ("." gives ".", anything
@@ -29,9 +29,9 @@
 #include <string>
 #include <vector>
 
-#include "bench/literal_reference.h"
 #include "fuzz/fuzz_support.h"
-#include "tests/solver/recording_view.h"
+#include "testkit/literal_reference.h"
+#include "testkit/recording_view.h"
 
 using rootscan::Extended;
 namespace fz = rootscan::fuzz;

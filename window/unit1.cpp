@@ -5,7 +5,7 @@
 #include <QPlainTextEdit>
 #include <array>
 
-#include "cli/locale_decimal_separator.h"
+#include "regional/locale_decimal_separator.h"
 #include "solver/solver.h"
 #include "window/entry_field.h"
 #include "window/form_view.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "solver/solver.h"
-#include "tests/solver/recording_view.h"
+#include "testkit/recording_view.h"
 
 namespace rootscan {
 namespace {

@@ -6,8 +6,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include "cli/locale_decimal_separator.h"
 #include "form_fixture.h"
+#include "regional/locale_decimal_separator.h"
 #include "window/entry_field.h"
 #include "window/message_box.h"
 #include "window/modal_presenter.h"

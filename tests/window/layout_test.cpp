@@ -13,8 +13,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include "cli/locale_decimal_separator.h"
 #include "form_fixture.h"
+#include "regional/locale_decimal_separator.h"
 #include "window/entry_field.h"
 #include "window/line_series.h"
 #include "window/push_buttons.h"

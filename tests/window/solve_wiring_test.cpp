@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 
-#include "cli/locale_decimal_separator.h"
 #include "form_fixture.h"
+#include "regional/locale_decimal_separator.h"
 #include "window/entry_field.h"
 #include "window/line_series.h"
 #include "window/modal_presenter.h"

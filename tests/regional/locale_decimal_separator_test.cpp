@@ -1,4 +1,4 @@
-#include "cli/locale_decimal_separator.h"
+#include "regional/locale_decimal_separator.h"
 
 #include <gtest/gtest.h>
 

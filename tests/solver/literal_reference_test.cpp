@@ -6,9 +6,9 @@
 #include <ostream>
 #include <string>
 
-#include "bench/literal_reference.h"
 #include "solver/solver.h"
-#include "tests/solver/recording_view.h"
+#include "testkit/literal_reference.h"
+#include "testkit/recording_view.h"
 
 namespace rootscan {
 namespace {

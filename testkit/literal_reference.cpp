@@ -1,4 +1,4 @@
-#include "bench/literal_reference.h"
+#include "testkit/literal_reference.h"
 
 #include <cmath>
 #include <cstdint>
