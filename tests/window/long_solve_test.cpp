@@ -185,12 +185,15 @@ class LongSolveTest : public QObject {
     const auto [low, high] = std::minmax_element(ys.begin(), ys.end());
     QVERIFY(*high > 1e40 || *low < -1e40);
     QVERIFY(RedPixels(Picture(form)) > 50);
-    // Then an ordinary solve: the drawing still follows.
-    const int before = ShownLine(form)->count();
+    // Then an ordinary solve: the drawing still follows, out to the new points at 4..7.
     SetFields(form, {"4", "7", "0,01", "0,0001", "0,1"});
     form.Button1->click();
     QVERIFY(RedPixels(Picture(form)) > 50);
-    QVERIFY(ShownLine(form)->count() != before || before > 0);
+    const QList<QPointF> drawn = ShownLine(form)->points();
+    const auto rightmost =
+        std::max_element(drawn.begin(), drawn.end(), [](auto a, auto b) { return a.x() < b.x(); });
+    QVERIFY(rightmost != drawn.end());
+    QCOMPARE(rightmost->x(), 7.0);
   }
 };
 
