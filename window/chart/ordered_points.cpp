@@ -42,21 +42,21 @@ void Release(std::vector<T>& array) {
 }  // namespace
 
 void OrderedPoints::Add(double x, double y, std::string label, std::uint32_t colour) {
-  if (!StagedOwnLabelsOrColours() && (!label.empty() || colour != seriesColour_)) {
+  if (!StagingKeepsLabelsAndColours() && (!label.empty() || colour != seriesColour_)) {
     stagedLabels_.assign(stagedXs_.size(), std::string());
     stagedColours_.assign(stagedXs_.size(), seriesColour_);
-    stagedOwnLabels_ = true;
+    stagingKeepsLabels_ = true;
   }
   stagedXs_.push_back(x);
   stagedYs_.push_back(y);
-  if (StagedOwnLabelsOrColours()) {
+  if (StagingKeepsLabelsAndColours()) {
     stagedLabels_.push_back(std::move(label));
     stagedColours_.push_back(colour);
   }
 }
 
 OrderedPoints::Point OrderedPoints::operator[](std::size_t index) const {
-  if (!HasOwnLabelsOrColours())
+  if (!KeepsLabelsAndColours())
     return {xs_[index], ys_[index], {}, seriesColour_};
   return {xs_[index], ys_[index], labels_[index], colours_[index]};
 }
@@ -71,7 +71,7 @@ void OrderedPoints::SortStaged() {
                    [&](std::size_t a, std::size_t b) { return stagedXs_[a] < stagedXs_[b]; });
   Permute(stagedXs_, order);
   Permute(stagedYs_, order);
-  if (StagedOwnLabelsOrColours()) {
+  if (StagingKeepsLabelsAndColours()) {
     Permute(stagedLabels_, order);
     Permute(stagedColours_, order);
   }
@@ -88,11 +88,11 @@ void OrderedPoints::Commit() {
   lowestY_ = std::min(lowestY_, *low);
   highestY_ = std::max(highestY_, *high);
 
-  const bool own = HasOwnLabelsOrColours() || StagedOwnLabelsOrColours();
-  if (own && !HasOwnLabelsOrColours()) {
+  const bool own = KeepsLabelsAndColours() || StagingKeepsLabelsAndColours();
+  if (own && !KeepsLabelsAndColours()) {
     labels_.assign(xs_.size(), std::string());
     colours_.assign(xs_.size(), seriesColour_);
-    ownLabels_ = true;
+    keepsLabels_ = true;
   }
   const std::size_t existing = xs_.size();
   const std::size_t total = existing + stagedXs_.size();
@@ -120,8 +120,8 @@ void OrderedPoints::Commit() {
       xs_[to] = stagedXs_[staged];
       ys_[to] = stagedYs_[staged];
       if (own) {
-        labels_[to] = StagedOwnLabelsOrColours() ? std::move(stagedLabels_[staged]) : std::string();
-        colours_[to] = StagedOwnLabelsOrColours() ? stagedColours_[staged] : seriesColour_;
+        labels_[to] = StagingKeepsLabelsAndColours() ? std::move(stagedLabels_[staged]) : std::string();
+        colours_[to] = StagingKeepsLabelsAndColours() ? stagedColours_[staged] : seriesColour_;
       }
     }
   }
@@ -129,7 +129,7 @@ void OrderedPoints::Commit() {
   Release(stagedYs_);
   Release(stagedLabels_);
   Release(stagedColours_);
-  stagedOwnLabels_ = false;
+  stagingKeepsLabels_ = false;
 }
 
 }  // namespace rootscan

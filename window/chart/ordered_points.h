@@ -47,8 +47,8 @@ class OrderedPoints {
   double HighestY() const { return highestY_; }
 
  private:
-  bool HasOwnLabelsOrColours() const { return ownLabels_; }
-  bool StagedOwnLabelsOrColours() const { return stagedOwnLabels_; }
+  bool KeepsLabelsAndColours() const { return keepsLabels_; }
+  bool StagingKeepsLabelsAndColours() const { return stagingKeepsLabels_; }
   void SortStaged();
 
   std::uint32_t seriesColour_;
@@ -60,8 +60,8 @@ class OrderedPoints {
   std::vector<double> stagedYs_;
   std::vector<std::string> stagedLabels_;     // empty while every staged point has the
   std::vector<std::uint32_t> stagedColours_;  // empty label and the series' colour
-  bool ownLabels_ = false;                    // labels_ and colours_ are kept
-  bool stagedOwnLabels_ = false;              // stagedLabels_ and stagedColours_ are kept
+  bool keepsLabels_ = false;                    // labels_ and colours_ are kept
+  bool stagingKeepsLabels_ = false;              // stagedLabels_ and stagedColours_ are kept
   double lowestY_ = 0;
   double highestY_ = 0;
 };

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <algorithm>
 
 #include "form_fixture.h"
 #include "regional/locale_decimal_separator.h"
@@ -117,6 +118,21 @@ class SolveWiringTest : public QObject {
     QVERIFY(Ascending(xs));
     QCoreApplication::sendPostedEvents();
     QCOMPARE(ShownLine(form)->count(), 62);
+  }
+
+  // The y axis spans the values themselves: on 7..8 f stays between about 0,3 and 3,2,
+  // and an axis drawn down to 0 would squeeze the line into the top of the chart.
+  void VerticalAxisSpansExactlyTheValues() {
+    auto shown = ShowForm();
+    rootscan::TForm1& form = shown->form;
+    SetFields(form, {"7", "8", "0,01", "0,0001", "0,1"});
+    form.Button1->click();
+    QCoreApplication::sendPostedEvents();
+    const auto ys = form.Series1->Points().Ys();
+    const auto [low, high] = std::minmax_element(ys.begin(), ys.end());
+    QVERIFY(*low > 0);
+    QCOMPARE(Axis(form, Qt::Vertical)->min(), *low);
+    QCOMPARE(Axis(form, Qt::Vertical)->max(), *high);
   }
 
   void DisjointIntervalsMergeInXOrder() {
