@@ -18,16 +18,16 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 
+# The synopsis; the long description follows it. dpkg wants each line of the latter
+# indented by one space and an empty line written as " .", which CPack does. Lines are
+# kept under 80 columns for terminals.
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "simple real roots of e^x/x^3 - sin^3(x) - 2 on an interval")
-# The long description: dpkg wants each line indented by one space and an empty line
-# written as " .", which CPack does for the text it is given.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
-rootscan finds the simple real roots of f(x) = e^x/x^3 - sin^3(x) - 2 on an
+    "rootscan finds the simple real roots of f(x) = e^x/x^3 - sin^3(x) - 2 on an
 interval you choose, for courses in numerical methods. It draws f over the
-interval, walks it with a search step looking for sign changes of f, refines the
-root behind each sign change with the secant method to a tolerance, and lists
-the roots. All arithmetic is done in 80-bit extended precision.
+interval, walks it with a search step looking for sign changes of f, refines
+the root behind each sign change with the secant method to a tolerance, and
+lists the roots. All arithmetic is done in 80-bit extended precision.
 
 The package holds the window, rootscan (Qt, Russian texts), and rootscan-cli,
 which runs the same solve in a terminal for scripts and for checking results.")
