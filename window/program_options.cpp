@@ -9,7 +9,7 @@ const char* const kWindowUsage =
     "e^x/x^3 - sin^3(x) - 2 = 0 on an interval: type the interval, a search step, a\n"
     "tolerance and a table step, press the solve button, and the window draws f over the\n"
     "interval and lists the roots. The window needs a graphical display; rootscan-cli does\n"
-    "the same solve in a terminal.\n"
+    "the same solve in a terminal. Words that are not options are passed over.\n"
     "\n"
     "  --help     show this text and exit\n"
     "  --version  show the version and exit\n"
@@ -26,12 +26,13 @@ ProgramOptions ReadProgramOptions(const std::vector<std::string>& arguments) {
       help = true;
     } else if (argument == "--version") {
       version = true;
-    } else {
+    } else if (argument.size() > 1 && argument.starts_with('-')) {
+      // Qt's own options (-platform, -style) among them: Qt is not shown the command line.
       result.request = ProgramRequest::kUsageMistake;
-      result.mistake = argument.starts_with('-') ? "unknown option '" + argument + "'"
-                                                 : "takes no arguments, not '" + argument + "'";
+      result.mistake = "unknown option '" + argument + "'";
       return result;
     }
+    // Other words are passed over, as they always were: the window reads no files.
   }
   if (help)
     result.request = ProgramRequest::kShowHelp;

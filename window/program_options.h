@@ -8,10 +8,10 @@ namespace rootscan {
 // What the window program's command line asks for. The window takes no input from the
 // command line; only the options every installed program answers are understood.
 enum class ProgramRequest {
-  kOpenWindow,    // no arguments
+  kOpenWindow,    // no options
   kShowHelp,      // --help
   kShowVersion,   // --version
-  kUsageMistake,  // anything else; `mistake` says what
+  kUsageMistake,  // any other option; `mistake` says what
 };
 
 struct ProgramOptions {

@@ -13,6 +13,7 @@ namespace {
 
 struct NoDisplayCase {
   std::string name;
+  std::vector<std::string> arguments;
   std::vector<std::string> environment;
   std::string displayInLine;  // the display the line names, if any
 };
@@ -25,7 +26,7 @@ class NoDisplay : public ::testing::TestWithParam<NoDisplayCase> {};
 
 TEST_P(NoDisplay, SaysSoInOneLineAndExitsWithOne) {
   const NoDisplayCase& start = GetParam();
-  const ProcessResult result = RunProcess(ROOTSCAN_WINDOW_PATH, {}, start.environment);
+  const ProcessResult result = RunProcess(ROOTSCAN_WINDOW_PATH, start.arguments, start.environment);
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out, "");
   const std::string firstLine = result.err.substr(0, result.err.find('\n'));
@@ -42,10 +43,12 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, NoDisplay,
     ::testing::Values(
         // Nothing names a display: the line is all there is to say.
-        NoDisplayCase{"none_named", {"LANG=C.UTF-8"}, ""},
+        NoDisplayCase{"none_named", {}, {"LANG=C.UTF-8"}, ""},
+        // A word that is no option is passed over on the way to the window.
+        NoDisplayCase{"after_a_word_that_is_no_option", {"notes.txt"}, {"LANG=C.UTF-8"}, ""},
         // A display is named but nothing answers there (no X server listens on a display
         // number this high): Qt's reason may follow the line.
-        NoDisplayCase{"named_but_absent", {"LANG=C.UTF-8", "DISPLAY=:4711"}, "':4711'"}),
+        NoDisplayCase{"named_but_absent", {}, {"LANG=C.UTF-8", "DISPLAY=:4711"}, "':4711'"}),
     [](const ::testing::TestParamInfo<NoDisplayCase>& info) { return info.param.name; });
 
 }  // namespace
