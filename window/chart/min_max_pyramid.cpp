@@ -49,11 +49,11 @@ void MinMaxPyramid::Rebuild(std::span<const double> ys, std::size_t from) {
   }
   std::size_t level = 1;
   for (; count > 1; ++level) {
+    if (levels_.size() <= level)
+      levels_.emplace_back();
     const std::vector<Node>& below = levels_[level - 1];
     count = (count + 1) / 2;
     first /= 2;
-    if (levels_.size() <= level)
-      levels_.emplace_back();
     std::vector<Node>& nodes = levels_[level];
     nodes.resize(count);
     for (std::size_t j = first; j < count; ++j) {
