@@ -22,6 +22,7 @@ namespace {
 // size: the x axis is long and its labels short, the y axis is short.
 constexpr int kMaxIntervalsX = 15;
 constexpr int kMaxIntervalsY = 8;
+constexpr double kColumnsBeforeLayout = 4000;
 
 // A view narrower than this share of its coordinates' size is handed to Qt shifted, since
 // Qt takes a range change below a 1e-12 share of the values for no change at all.
@@ -187,8 +188,11 @@ void LineSeries::ShowReduced() {
   // pixel, since a one-pixel pen near a column's edge also touches its neighbour.
   const QChart* chart = line_.chart();
   const QRectF area = chart != nullptr ? chart->plotArea() : QRectF();
+  // Before the chart is first laid out its plotting area is empty: a generous width stands
+  // in, rather than every point, until the area's change asks again.
+  const double columns = area.width() > 0 ? area.width() * 2 : kColumnsBeforeLayout;
   const std::vector<PlotPoint> reduced =
-      ReducedPolyline(points_.Xs(), points_.Ys(), view_, area.width() * 2,
+      ReducedPolyline(points_.Xs(), points_.Ys(), view_, columns,
                       (area.left() - std::floor(area.left())) * 2, &pyramid_);
   QList<QPointF> shown;
   shown.reserve(static_cast<qsizetype>(reduced.size()));
