@@ -146,7 +146,8 @@ bool DrawTable(SolveView& view, char separator, SolveState& s, Extended bound, P
   const Extended remaining = std::floor((bound - s.X) / step);
   const auto allowed = static_cast<Extended>(view.ChartPointsAllowed());
   if (remaining > allowed) {
-    const bool fitsAlone = remaining <= allowed + static_cast<Extended>(view.ChartPointsHeld());
+    // The table's first point is among those held already.
+    const bool fitsAlone = remaining + 1 <= allowed + static_cast<Extended>(view.ChartPointsHeld());
     view.ShowMessage(fitsAlone ? kTableTooLargeWithEarlierPoints : kTableTooLarge);
     return false;
   }

@@ -76,7 +76,7 @@ class HoldingView : public RecordingView {
   HoldingView(std::array<std::string, 5> fields, std::uint64_t held)
       : RecordingView(std::move(fields)), held_(held) {}
   std::uint64_t ChartPointsAllowed() override { return 100 - held_ - points.size(); }
-  std::uint64_t ChartPointsHeld() override { return held_; }
+  std::uint64_t ChartPointsHeld() override { return held_ + points.size(); }
 
  private:
   std::uint64_t held_;

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "solver/solver.h"
+#include "window/chart/chart_view.h"
 #include "window/form/message_presenter.h"
 
 class QLabel;
@@ -16,7 +17,6 @@ class QPushButton;
 namespace rootscan {
 
 class AccessKeyButton;
-class ChartView;
 class EntryField;
 class LineSeries;
 
