@@ -8,24 +8,34 @@ namespace rootscan {
 
 namespace {
 
-struct Extreme {
-  std::size_t lowest;
-  std::size_t highest;
-};
+using Extreme = MinMaxPyramid::Node;
 
 // `right` follows `left` in line order.
-Extreme Combine(std::span<const double> ys, Extreme left, Extreme right) {
-  return {ys[right.lowest] < ys[left.lowest] ? right.lowest : left.lowest,
-          ys[right.highest] > ys[left.highest] ? right.highest : left.highest};
+Extreme Combine(const Extreme& left, const Extreme& right) {
+  Extreme e = left;
+  if (right.low < left.low) {
+    e.low = right.low;
+    e.lowest = right.lowest;
+  }
+  if (right.high > left.high) {
+    e.high = right.high;
+    e.highest = right.highest;
+  }
+  return e;
 }
 
 Extreme Scan(std::span<const double> ys, std::size_t begin, std::size_t end) {
-  Extreme e{begin, begin};
+  const auto first = static_cast<std::uint32_t>(begin);
+  Extreme e{ys[begin], ys[begin], first, first};
   for (std::size_t i = begin + 1; i < end; ++i) {
-    if (ys[i] < ys[e.lowest])
-      e.lowest = i;
-    if (ys[i] > ys[e.highest])
-      e.highest = i;
+    if (ys[i] < e.low) {
+      e.low = ys[i];
+      e.lowest = static_cast<std::uint32_t>(i);
+    }
+    if (ys[i] > e.high) {
+      e.high = ys[i];
+      e.highest = static_cast<std::uint32_t>(i);
+    }
   }
   return e;
 }
@@ -42,11 +52,8 @@ void MinMaxPyramid::Rebuild(std::span<const double> ys, std::size_t from) {
   if (levels_.empty())
     levels_.emplace_back();
   levels_[0].resize(count);
-  for (std::size_t block = first; block < count; ++block) {
-    const Extreme e = Scan(ys, block * kLeaf, std::min(ys.size(), (block + 1) * kLeaf));
-    levels_[0][block] = {static_cast<std::uint32_t>(e.lowest),
-                         static_cast<std::uint32_t>(e.highest)};
-  }
+  for (std::size_t block = first; block < count; ++block)
+    levels_[0][block] = Scan(ys, block * kLeaf, std::min(ys.size(), (block + 1) * kLeaf));
   std::size_t level = 1;
   for (; count > 1; ++level) {
     if (levels_.size() <= level)
@@ -62,9 +69,7 @@ void MinMaxPyramid::Rebuild(std::span<const double> ys, std::size_t from) {
         nodes[j] = left;
         continue;
       }
-      const Node& right = below[2 * j + 1];
-      const Extreme e = Combine(ys, {left.lowest, left.highest}, {right.lowest, right.highest});
-      nodes[j] = {static_cast<std::uint32_t>(e.lowest), static_cast<std::uint32_t>(e.highest)};
+      nodes[j] = Combine(left, below[2 * j + 1]);
     }
   }
   levels_.resize(level);
@@ -85,25 +90,21 @@ std::pair<std::size_t, std::size_t> MinMaxPyramid::Extremes(std::span<const doub
   }
   Extreme result = Scan(ys, begin, firstBlock * kLeaf == begin ? begin + 1 : firstBlock * kLeaf);
   // Nodes taken from the right end, to be combined last, in line order.
-  Node right[64];
+  Extreme right[64];
   int rightCount = 0;
   for (std::size_t level = 0; firstBlock < endBlock; ++level) {
     const std::vector<Node>& nodes = levels_[level];
-    if (firstBlock & 1) {
-      const Node& n = nodes[firstBlock++];
-      result = Combine(ys, result, {n.lowest, n.highest});
-    }
+    if (firstBlock & 1)
+      result = Combine(result, nodes[firstBlock++]);
     if (endBlock & 1)
       right[rightCount++] = nodes[--endBlock];
     firstBlock >>= 1;
     endBlock >>= 1;
   }
-  while (rightCount > 0) {
-    const Node& n = right[--rightCount];
-    result = Combine(ys, result, {n.lowest, n.highest});
-  }
+  while (rightCount > 0)
+    result = Combine(result, right[--rightCount]);
   if (end > (end / kLeaf) * kLeaf)
-    result = Combine(ys, result, Scan(ys, (end / kLeaf) * kLeaf, end));
+    result = Combine(result, Scan(ys, (end / kLeaf) * kLeaf, end));
   return {result.lowest, result.highest};
 }
 

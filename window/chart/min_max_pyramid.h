@@ -1,11 +1,12 @@
 // A min/max pyramid over the y values of a polyline kept in x order: level 0 holds, for
-// each block of kLeaf points, the position of its first lowest and first highest value;
+// each block of kLeaf points, its lowest and highest value and the first position of each;
 // each level above pairs up two nodes of the one below. The extremes of any run of points
 // then take O(log n + kLeaf) steps instead of one per point, so a view of millions of
 // points reduces per pixel column at the speed of a few thousand.
 //
 // Positions are 32-bit (the chart keeps at most 2^25 points): the pyramid takes about
-// n / 4 bytes, 1/64 of the 16 bytes per point it indexes.
+// 24 bytes per kLeaf points on its lowest level and as much again above, 3/64 of the 16
+// bytes per point it indexes.
 #pragma once
 
 #include <cstddef>
@@ -20,6 +21,15 @@ class MinMaxPyramid {
  public:
   static constexpr std::size_t kLeaf = 64;
 
+  // The values ride along with their positions, so a query reads no y value out of
+  // line order: on millions of points each such read would be a cache miss.
+  struct Node {
+    double low;
+    double high;
+    std::uint32_t lowest;
+    std::uint32_t highest;
+  };
+
   // Rebuilds the nodes that cover the points from `from` on: a merge leaves the points
   // before its first insertion as they were.
   void Rebuild(std::span<const double> ys, std::size_t from = 0);
@@ -33,11 +43,6 @@ class MinMaxPyramid {
   std::size_t Bytes() const;
 
  private:
-  struct Node {
-    std::uint32_t lowest;
-    std::uint32_t highest;
-  };
-
   std::vector<std::vector<Node>> levels_;
 };
 
