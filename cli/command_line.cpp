@@ -5,7 +5,8 @@
 namespace rootscan {
 
 const char* const kUsage =
-    "Usage: rootscan-cli [--separator C] [--chart FILE] START END STEP TOLERANCE TABLE_STEP\n"
+    "Usage: rootscan-cli [--separator C] [--chart FILE] [--json | --explain]\n"
+    "                    START END STEP TOLERANCE TABLE_STEP\n"
     "\n"
     "Finds the simple real roots of e^x/x^3 - sin^3(x) - 2 = 0 between START and END:\n"
     "scans with the search step STEP for sign changes, refines each root by the secant\n"
@@ -15,6 +16,10 @@ const char* const kUsage =
     "  --separator C  decimal separator of the numbers (default: the locale's, from\n"
     "                 LC_ALL, LC_NUMERIC or LANG; \".\" when there is none)\n"
     "  --chart FILE   write the tabulated points of f to FILE, one \"x y\" per line\n"
+    "  --json         write one JSON document instead of the report lines: the lines,\n"
+    "                 each refinement's trace and verdict, the certified roots\n"
+    "  --explain      after the report lines, a blank line and an explanation of each\n"
+    "                 line and of each root the lines missed\n"
     "  --help         show this text\n"
     "\n"
     "Standard output gets the report lines. Exit status: 0 done, 1 an input message (on\n"
@@ -37,6 +42,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
     }
     if (argument == "--help") {
       result.help = true;
+      continue;
+    }
+    if (argument == "--json" || argument == "--explain") {
+      (argument == "--json" ? result.json : result.explain) = true;
       continue;
     }
     // "--name VALUE" or "--name=VALUE"

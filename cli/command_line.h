@@ -12,12 +12,14 @@ struct CommandLine {
   bool help = false;
   std::optional<char> separator;
   std::optional<std::string> chartFile;
+  bool json = false;     // one JSON document instead of the report lines
+  bool explain = false;  // the report lines, then an explanation of each
   std::array<std::string, 5> fields;
 };
 
-// Parses the arguments after the program name. Only "--separator", "--chart", "--help"
-// and "--" are options, so a field text such as "-5" needs no escaping. Returns nothing
-// on a usage mistake.
+// Parses the arguments after the program name. Only "--separator", "--chart", "--json",
+// "--explain", "--help" and "--" are options, so a field text such as "-5" needs no escaping.
+// Returns nothing on a usage mistake.
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments);
 
 extern const char* const kUsage;
