@@ -35,7 +35,7 @@ class ConsoleView : public SolveView {
   const RefinementLog& log() const { return log_; }
 
  private:
-  const std::array<std::string, 5>& fields_;
+  std::array<std::string, 5> fields_;  // a copy: the view may outlive the texts it was given
   std::FILE* chart_;
   std::vector<std::string> report_;
   bool explain_;

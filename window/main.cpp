@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "window/application_title.h"
-#include "window/modal_presenter.h"
-#include "window/unit1.h"
+#include "window/form/application_title.h"
+#include "window/form/modal_presenter.h"
+#include "window/form/unit1.h"
 
 int main(int argc, char** argv) {
   // The program takes no command-line arguments: Qt is shown the program's name only, so

@@ -73,7 +73,17 @@ INSTANTIATE_TEST_SUITE_P(
         Input{"search_step_too_small", {"4", "7", "1E-30", "0,0001", "0,1"}},
         Input{"table_step_too_small", {"4", "7", "0,01", "0,0001", "1E-30"}},
         Input{"bad_table_step", {"4", "7", "0,01", "0,0001", "x"}},
-        Input{"negative_tolerance", {"4", "7", "0,01", "-1", "0,1"}}),
+        Input{"negative_tolerance", {"4", "7", "0,01", "-1", "0,1"}},
+        // Where a sign proof that is too eager would differ from the extended values.
+        Input{"start_just_past_a_root", {"6,132000903063", "7", "0,01", "0,0001", "0,1"}},
+        Input{"deep_zoom_on_a_root",
+              {"6,13200090306295", "6,13200090306305", "1E-16", "1E-18", "1E-14"}},
+        Input{"deep_zoom_on_the_first_root",
+              {"1,0191219364101", "1,0191219364102", "1E-16", "1E-18", "1E-14"}},
+        Input{"table_step_too_small_midway",
+              {"511,9999999999999999", "512", "1", "0,0001", "1,5E-17"}},
+        Input{"table_point_on_the_pole", {"-1", "1", "0,01", "0,0001", "0,5"}},
+        Input{"last_scan_point_just_past_the_end", {"5,0000000001", "6", "1", "0,0001", "0,1"}}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
