@@ -30,7 +30,6 @@ class Ball {
   ~Ball() { arb_clear(ball_); }
   Ball(const Ball&) = delete;
   Ball& operator=(const Ball&) = delete;
-  arb_ptr get() { return ball_; }
   operator arb_ptr() { return ball_; }
 
  private:
