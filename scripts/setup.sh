@@ -10,12 +10,16 @@ ROOTSCAN_BUILD="$ROOTSCAN_TOP/build"
 ROOTSCAN_PACKAGES=(
   cmake g++ make pkgconf
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-charts-dev qt6-qpa-plugins libgl-dev
+  qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
   # Certified roots: Arb's ball arithmetic; rootscan-cli --json.
   libflint-arb-dev nlohmann-json3-dev
   locales fonts-liberation2
   # The window's end-to-end test: an X server, simulated typing, and screenshots.
   xvfb xdotool imagemagick
+  # The Debian package (scripts/package): CPack's DEB generator asks dpkg-shlibdeps and
+  # file; lintian judges the result. The tests validate the menu entry, the AppStream
+  # data and the manual pages with the tools Debian uses.
+  dpkg-dev file lintian desktop-file-utils appstream groff man-db
 )
 
 as_root() {

@@ -1,16 +1,14 @@
 #include "window/explain/explanation_overlay.h"
 
-#include <QChart>
 #include <QCursor>
-#include <QLegend>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPen>
 #include <QScatterSeries>
 #include <QToolTip>
-#include <QValueAxis>
 #include <cmath>
+#include <limits>
 
+#include "window/chart/line_series.h"
 #include "window/explain/verdict_look.h"
 
 namespace rootscan {
@@ -49,47 +47,33 @@ QScatterSeries* MakeScatter(const QColor& colour, QScatterSeries::MarkerShape sh
 
 }  // namespace
 
-ExplanationOverlay::ExplanationOverlay(QChart& chart, QObject* parent)
-    : QObject(parent), chart_(chart) {}
-
-void ExplanationOverlay::Attach(QAbstractSeries* series) {
-  chart_.addSeries(series);
-  series->attachAxis(axisX_);
-  series->attachAxis(axisY_);
-  for (QLegendMarker* marker : chart_.legend()->markers(series))
-    marker->setVisible(false);
-}
+ExplanationOverlay::ExplanationOverlay(LineSeries& line, QObject* parent)
+    : QObject(parent), line_(line) {}
 
 void ExplanationOverlay::CreateSeries() {
-  axisX_ = qobject_cast<QValueAxis*>(chart_.axes(Qt::Horizontal).value(0));
-  axisY_ = qobject_cast<QValueAxis*>(chart_.axes(Qt::Vertical).value(0));
-  // Attaching keeps the axes' range: the red line's scaling stays in charge.
-  const qreal xMin = axisX_->min(), xMax = axisX_->max(), yMin = axisY_->min(),
-              yMax = axisY_->max();
-
   secants_ = new QLineSeries;
   secants_->setPen(QPen(kSecant, 1, Qt::DashLine));
-  Attach(secants_);
+  line_.AddOverlay(secants_);
   foundRoots_ = MakeScatter(kFoundRootMark, QScatterSeries::MarkerShapeRectangle, 7);
   missedRoots_ = MakeScatter(kMissedRootMark, QScatterSeries::MarkerShapeRectangle, 7);
-  Attach(foundRoots_);
-  Attach(missedRoots_);
+  line_.AddOverlay(foundRoots_);
+  line_.AddOverlay(missedRoots_);
   for (const Verdict verdict : kVerdicts) {
     QScatterSeries* series =
         MakeScatter(VerdictColour(verdict), QScatterSeries::MarkerShapeCircle, 10);
     markers_[Slot(verdict)] = series;
-    Attach(series);
+    line_.AddOverlay(series);
     connect(series, &QScatterSeries::hovered, this, [this](const QPointF& point, bool entered) {
       if (entered)
-        QToolTip::showText(QCursor::pos(), TooltipAt(point));
+        QToolTip::showText(QCursor::pos(), TooltipAt(line_.FromChartValue(point)));
       else
         QToolTip::hideText();
     });
   }
-  axisX_->setRange(xMin, xMax);
-  axisY_->setRange(yMin, yMax);
-  // The marks sit on the x axis, wherever the y range puts it.
-  connect(axisY_, &QValueAxis::rangeChanged, this, &ExplanationOverlay::PlaceRootMarks);
+  // The marks sit on the x axis, wherever zoom and pan put it.
+  connect(&line_, &LineSeries::viewChanged, this, &ExplanationOverlay::PlaceRootMarks);
+  // Clearing the chart takes the explanation's drawing with the points.
+  connect(&line_, &LineSeries::cleared, this, [this] { explanation_ = {}; });
 }
 
 void ExplanationOverlay::Show(const SolveExplanation& explanation, char separator) {
@@ -106,7 +90,7 @@ void ExplanationOverlay::Show(const SolveExplanation& explanation, char separato
         QPointF(static_cast<double>(*record.value), static_cast<double>(*record.residual)));
   }
   for (const Verdict verdict : kVerdicts)
-    markers_[Slot(verdict)]->replace(points[Slot(verdict)]);
+    line_.SetOverlayPoints(markers_[Slot(verdict)], points[Slot(verdict)]);
   PlaceRootMarks();
   ShowSecants(std::nullopt);
 }
@@ -114,7 +98,7 @@ void ExplanationOverlay::Show(const SolveExplanation& explanation, char separato
 void ExplanationOverlay::PlaceRootMarks() {
   if (foundRoots_ == nullptr)
     return;
-  const qreal axisLevel = axisY_->min();
+  const qreal axisLevel = line_.View().yMin;
   QList<QPointF> found, missed;
   const auto& roots = explanation_.certification.roots;
   for (std::size_t i = 0; i < roots.size(); ++i) {
@@ -124,8 +108,8 @@ void ExplanationOverlay::PlaceRootMarks() {
     const double x = static_cast<double>(roots[i].low + (roots[i].high - roots[i].low) / 2);
     (isMissed ? missed : found).append(QPointF(x, axisLevel));
   }
-  foundRoots_->replace(found);
-  missedRoots_->replace(missed);
+  line_.SetOverlayPoints(foundRoots_, found);
+  line_.SetOverlayPoints(missedRoots_, missed);
 }
 
 void ExplanationOverlay::ShowSecants(std::optional<std::size_t> record) {
@@ -149,7 +133,7 @@ void ExplanationOverlay::ShowSecants(std::optional<std::size_t> record) {
       path << onAxis(n + 1) << at(n + 1);
     }
   }
-  secants_->replace(path);
+  line_.SetOverlayPoints(secants_, path);
 }
 
 QScatterSeries* ExplanationOverlay::Markers(Verdict verdict) const {
@@ -161,19 +145,28 @@ QScatterSeries* ExplanationOverlay::RootMarks(bool missed) const {
 }
 
 QString ExplanationOverlay::TooltipAt(const QPointF& point) const {
+  std::optional<std::size_t> nearest;
+  double best = std::numeric_limits<double>::infinity();
   for (std::size_t n = 0; n < explanation_.records.size(); ++n) {
     const RefinementRecord& r = explanation_.records[n];
-    if (!r.value || !r.residual || static_cast<double>(*r.value) != point.x() ||
-        static_cast<double>(*r.residual) != point.y())
+    if (!r.value || !r.residual)
       continue;
-    return QStringLiteral("%1-й корень: %2\nзначение %3\nитераций: %4\nf(значение) = %5")
-        .arg(r.index)
-        .arg(VerdictWords(explanation_.verdicts.records[n].verdict))
-        .arg(Number(*r.value, separator_))
-        .arg(r.iterations)
-        .arg(Short(*r.residual, separator_));
+    const double distance = std::hypot(static_cast<double>(*r.value) - point.x(),
+                                       static_cast<double>(*r.residual) - point.y());
+    if (distance < best) {
+      best = distance;
+      nearest = n;
+    }
   }
-  return {};
+  if (!nearest)
+    return {};
+  const RefinementRecord& r = explanation_.records[*nearest];
+  return QStringLiteral("%1-й корень: %2\nзначение %3\nитераций: %4\nf(значение) = %5")
+      .arg(r.index)
+      .arg(VerdictWords(explanation_.verdicts.records[*nearest].verdict))
+      .arg(Number(*r.value, separator_))
+      .arg(r.iterations)
+      .arg(Short(*r.residual, separator_));
 }
 
 }  // namespace rootscan

@@ -5,8 +5,9 @@
 // - on request, the secant steps of one record, as in the textbook picture: each secant
 //   through (x[n-1], f(x[n-1])) and (x[n], f(x[n])) down to the axis, and up from there to
 //   f at the next point.
-// None of it has a legend entry. The series are added at the first explanation, so the
-// chart is as the layout made it until the user has solved once.
+// The series are the line's overlays: drawn against its axes in its coordinates, out of the
+// legend, so they follow zoom and pan as the line does. They are added at the first
+// explanation, so the chart is as the layout made it until the user has solved once.
 #pragma once
 
 #include <QObject>
@@ -17,19 +18,18 @@
 
 #include "solver/solve_explanation.h"
 
-class QAbstractSeries;
-class QChart;
 class QLineSeries;
 class QScatterSeries;
-class QValueAxis;
 
 namespace rootscan {
+
+class LineSeries;
 
 class ExplanationOverlay : public QObject {
   Q_OBJECT
 
  public:
-  explicit ExplanationOverlay(QChart& chart, QObject* parent = nullptr);
+  explicit ExplanationOverlay(LineSeries& line, QObject* parent = nullptr);
 
   // Shows the markers and marks of `explanation` (numbers written with `separator`),
   // and clears the secants.
@@ -41,15 +41,15 @@ class ExplanationOverlay : public QObject {
   QScatterSeries* Markers(Verdict verdict) const;
   QScatterSeries* RootMarks(bool missed) const;
   QLineSeries* Secants() const { return secants_; }
-  // The tooltip text of the marker at `point`, empty when there is none.
+  // The tooltip text of the marker nearest to `point` (in the points' coordinates), empty
+  // when there is none.
   QString TooltipAt(const QPointF& point) const;
 
  private:
   void CreateSeries();
   void PlaceRootMarks();
-  void Attach(QAbstractSeries* series);
 
-  QChart& chart_;
+  LineSeries& line_;
   SolveExplanation explanation_;
   char separator_ = ',';
   static constexpr std::size_t kVerdictCount = 8;
@@ -57,8 +57,6 @@ class ExplanationOverlay : public QObject {
   QScatterSeries* foundRoots_ = nullptr;
   QScatterSeries* missedRoots_ = nullptr;
   QLineSeries* secants_ = nullptr;
-  QValueAxis* axisX_ = nullptr;
-  QValueAxis* axisY_ = nullptr;
 };
 
 }  // namespace rootscan

@@ -1,29 +1,30 @@
 #include "window/explain/root_explainer.h"
 
-#include <QChartView>
-#include <QContextMenuEvent>
+#include <QAction>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
+#include "window/chart/chart_view.h"
 #include "window/explain/details_window.h"
 #include "window/explain/explanation_overlay.h"
 
 namespace rootscan {
 
-RootExplainer::RootExplainer(QChartView& chart, QPlainTextEdit& report, QWidget& window)
+RootExplainer::RootExplainer(ChartView& chart, LineSeries& line, QPlainTextEdit& report,
+                             QWidget& window)
     : QObject(&window),
       chart_(chart),
       report_(report),
       window_(window),
-      overlay_(new ExplanationOverlay(*chart.chart(), this)) {
+      detailsAction_(new QAction(QStringLiteral("Подробности"), this)),
+      overlay_(new ExplanationOverlay(line, this)) {
+  connect(detailsAction_, &QAction::triggered, this, [this] { OpenDetails(); });
+  chart_.AddMenuAction(detailsAction_);
   report_.setContextMenuPolicy(Qt::CustomContextMenu);
   connect(&report_, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { ReportMenu()->exec(report_.viewport()->mapToGlobal(at)); });
-  chart_.setContextMenuPolicy(Qt::CustomContextMenu);
-  connect(&chart_, &QWidget::customContextMenuRequested, this,
-          [this](const QPoint& at) { ChartMenu()->exec(chart_.mapToGlobal(at)); });
   report_.viewport()->installEventFilter(this);
 }
 
@@ -51,22 +52,15 @@ void RootExplainer::OpenDetails(std::optional<std::size_t> record) {
   details_->activateWindow();
 }
 
-void RootExplainer::AddDetailsAction(QMenu& menu) {
-  QAction* action = menu.addAction(QStringLiteral("Подробности"));
-  connect(action, &QAction::triggered, this, [this] { OpenDetails(); });
-}
-
 std::unique_ptr<QMenu> RootExplainer::ReportMenu() {
   std::unique_ptr<QMenu> menu(report_.createStandardContextMenu());
   menu->addSeparator();
-  AddDetailsAction(*menu);
+  menu->addAction(detailsAction_);
   return menu;
 }
 
 std::unique_ptr<QMenu> RootExplainer::ChartMenu() {
-  auto menu = std::make_unique<QMenu>(&chart_);
-  AddDetailsAction(*menu);
-  return menu;
+  return std::unique_ptr<QMenu>(chart_.MakeContextMenu());
 }
 
 bool RootExplainer::eventFilter(QObject* watched, QEvent* event) {

@@ -11,22 +11,24 @@
 
 #include "solver/solve_explanation.h"
 
-class QChartView;
+class QAction;
 class QMenu;
 class QPlainTextEdit;
 class QWidget;
 
 namespace rootscan {
 
+class ChartView;
 class DetailsWindow;
 class ExplanationOverlay;
+class LineSeries;
 
 class RootExplainer : public QObject {
   Q_OBJECT
 
  public:
-  // `chart` and `report` belong to the window, which owns this object too.
-  RootExplainer(QChartView& chart, QPlainTextEdit& report, QWidget& window);
+  // `chart`, its `line` and `report` belong to the window, which owns this object too.
+  RootExplainer(ChartView& chart, LineSeries& line, QPlainTextEdit& report, QWidget& window);
 
   // Where the solve action's records go.
   RefinementLog& Log() { return log_; }
@@ -48,14 +50,13 @@ class RootExplainer : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void AddDetailsAction(QMenu& menu);
-
-  QChartView& chart_;
+  ChartView& chart_;
   QPlainTextEdit& report_;
   QWidget& window_;
   RefinementLog log_;
   SolveExplanation explanation_;
   char separator_ = ',';
+  QAction* detailsAction_;
   ExplanationOverlay* overlay_;
   DetailsWindow* details_ = nullptr;
 };

@@ -31,6 +31,7 @@ class FormView : public SolveView {
   void ShowMessage(const std::string& text) override;
   // The series holds the points of every solve: the budget counts them all.
   std::uint64_t ChartPointsAllowed() override;
+  std::uint64_t ChartPointsHeld() override;
   bool KeepGoing(double shareDone) override;
   // With a log, the refinements' records go there, for the roots to be explained.
   bool KeepsRefinementRecords() override { return records_ != nullptr; }

@@ -24,7 +24,7 @@ TForm1::TForm1(MessagePresenter& messages, QWidget* parent)
   // Read before the layout: the default texts of the step fields are written with it.
   ReadDecimalSeparator();
   LoadLayout();
-  Explainer = new RootExplainer(*Chart1, *Memo1, *this);
+  Explainer = new RootExplainer(*Chart1, *Series1, *Memo1, *this);
   BindEvents();
   // The creation event comes once the whole layout is there.
   RunHandler(messages_, [this] { FormCreate(this); });

@@ -14,10 +14,11 @@
 #include <QScatterSeries>
 #include <QTableWidget>
 #include <QTextBlock>
-#include <QValueAxis>
+#include <QXYSeries>
 
 #include "../form/form_fixture.h"
 #include "solver/solver.h"
+#include "window/chart/line_series.h"
 #include "window/explain/details_window.h"
 #include "window/explain/explanation_overlay.h"
 #include "window/explain/root_explainer.h"
@@ -43,14 +44,21 @@ QAction* DetailsAction(QMenu& menu) {
 }
 
 struct AxisRange {
-  qreal xMin, xMax, yMin, yMax;
+  double xMin, xMax, yMin, yMax;
   bool operator==(const AxisRange&) const = default;
 };
 
 AxisRange Range(rootscan::TForm1& form) {
-  auto* x = qobject_cast<QValueAxis*>(form.Chart1->chart()->axes(Qt::Horizontal).front());
-  auto* y = qobject_cast<QValueAxis*>(form.Chart1->chart()->axes(Qt::Vertical).front());
-  return {x->min(), x->max(), y->min(), y->max()};
+  const rootscan::ViewBox view = form.Series1->View();
+  return {view.xMin, view.xMax, view.yMin, view.yMax};
+}
+
+// An overlay's points in the points' own coordinates (Qt gets them shifted).
+QList<QPointF> Points(rootscan::TForm1& form, const QXYSeries* series) {
+  QList<QPointF> points;
+  for (const QPointF& shown : series->points())
+    points.append(form.Series1->FromChartValue(shown));
+  return points;
 }
 
 }  // namespace
@@ -71,7 +79,7 @@ class ExplainViewTest : public QObject {
     QCOMPARE(overlay.Markers(Verdict::kOtherRoot)->count(), 1);
     QCOMPARE(overlay.Markers(Verdict::kNoRoot)->count(), 0);
     QVERIFY(overlay.Markers(Verdict::kRoot)->color() != QColor(255, 0, 0));
-    const QPointF repeated = overlay.Markers(Verdict::kOtherRoot)->at(0);
+    const QPointF repeated = Points(form, overlay.Markers(Verdict::kOtherRoot)).at(0);
     QVERIFY(std::abs(repeated.x() - 4.5952967) < 1e-6);
     const QString tooltip = overlay.TooltipAt(repeated);
     QVERIFY2(tooltip.startsWith(QStringLiteral("2-й корень: другой корень\nзначение 4,5952970\n"
@@ -82,8 +90,15 @@ class ExplainViewTest : public QObject {
     const AxisRange range = Range(form);
     QCOMPARE(overlay.RootMarks(false)->count(), 2);
     QCOMPARE(overlay.RootMarks(true)->count(), 1);
-    QVERIFY(std::abs(overlay.RootMarks(true)->at(0).x() - 5.1605593) < 1e-6);
-    QCOMPARE(overlay.RootMarks(true)->at(0).y(), range.yMin);
+    const QPointF missed = Points(form, overlay.RootMarks(true)).at(0);
+    QVERIFY(std::abs(missed.x() - 5.1605593) < 1e-6);
+    QVERIFY(std::abs(missed.y() - range.yMin) < 1e-12);
+
+    // They follow a zoom: the marks stay on the x axis, the markers at their values.
+    form.Series1->ShowView({5, 6.5, -0.25, 0.5});
+    QVERIFY(std::abs(Points(form, overlay.RootMarks(true)).at(0).y() - -0.25) < 1e-12);
+    QVERIFY(std::abs(Points(form, overlay.Markers(Verdict::kOtherRoot)).at(0).x() - repeated.x()) <
+            1e-12);
 
     // None of it in the legend: only the red line's entry is shown.
     int visible = 0;
@@ -132,19 +147,22 @@ class ExplainViewTest : public QObject {
     const AxisRange before = Range(form);
     form.Explainer->OpenDetails(1);  // line 2: from X = 5 and B = 7
     QLineSeries* secants = form.Explainer->Overlay().Secants();
-    const QList<QPointF> path = secants->points();
+    const QList<QPointF> path = Points(form, secants);
     // Five iterations: X, B, then per secant down to the axis and up to f; every secant
     // after the first is reached by going back along it to its older point.
     QCOMPARE(path.size(), 2 + 2 * 5 + 2 * 4);
-    QCOMPARE(path[0], QPointF(5, static_cast<double>(rootscan::EquationValue(5))));
-    QCOMPARE(path[1], QPointF(7, static_cast<double>(rootscan::EquationValue(7))));
+    const auto near = [](QPointF a, QPointF b) {
+      return std::abs(a.x() - b.x()) < 1e-12 && std::abs(a.y() - b.y()) < 1e-12;
+    };
+    QVERIFY(near(path[0], QPointF(5, static_cast<double>(rootscan::EquationValue(5)))));
+    QVERIFY(near(path[1], QPointF(7, static_cast<double>(rootscan::EquationValue(7)))));
     // The zero of the first secant is the first new point.
     const rootscan::Extended f5 = rootscan::EquationValue(5), f7 = rootscan::EquationValue(7);
     const double first = static_cast<double>(7 - f7 * (7 - 5) / (f7 - f5));
     QVERIFY(std::abs(path[2].x() - first) < 1e-12);
-    QCOMPARE(path[2].y(), 0.0);
-    QCOMPARE(path[3].x(), path[2].x());
-    QCOMPARE(path[4], path[1]);  // back along the second secant to its older point
+    QVERIFY(std::abs(path[2].y()) < 1e-12);
+    QVERIFY(std::abs(path[3].x() - path[2].x()) < 1e-12);
+    QVERIFY(near(path[4], path[1]));  // back along the second secant to its older point
     QVERIFY(std::abs(path.back().x() - 4.5952967) < 1e-6);
     QCOMPARE(Range(form), before);  // drawn against the line's axes, which keep their range
 
