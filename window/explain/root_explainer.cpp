@@ -25,7 +25,8 @@ RootExplainer::RootExplainer(ChartView& chart, LineSeries& line, QPlainTextEdit&
   report_.setContextMenuPolicy(Qt::CustomContextMenu);
   connect(&report_, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { ReportMenu()->exec(report_.viewport()->mapToGlobal(at)); });
-  report_.viewport()->installEventFilter(this);
+  viewport_ = report_.viewport();
+  viewport_->installEventFilter(this);
 }
 
 void RootExplainer::SolveEnded(char separator) {
@@ -64,7 +65,9 @@ std::unique_ptr<QMenu> RootExplainer::ChartMenu() {
 }
 
 bool RootExplainer::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == report_.viewport() && event->type() == QEvent::MouseButtonDblClick) {
+  // The type first: while the window is destroyed, its report box is half gone, and the
+  // viewport still reports its last events.
+  if (event->type() == QEvent::MouseButtonDblClick && watched == viewport_) {
     const auto* click = static_cast<QMouseEvent*>(event);
     const QTextBlock block = report_.cursorForPosition(click->position().toPoint()).block();
     // A root line stands for the record with its text; the no-roots line for none.

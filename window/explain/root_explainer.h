@@ -52,6 +52,7 @@ class RootExplainer : public QObject {
  private:
   ChartView& chart_;
   QPlainTextEdit& report_;
+  QWidget* viewport_;  // the report box's, where double clicks land
   QWidget& window_;
   RefinementLog log_;
   SolveExplanation explanation_;
