@@ -20,6 +20,17 @@ void BM_EquationValue(benchmark::State& state) {
 }
 BENCHMARK(BM_EquationValue);
 
+// One refinement as the scan makes it: from the scan point just left of the second root and
+// the end of the default interval.
+void BM_RefineRoot(benchmark::State& state) {
+  Extended x0 = 5.15L;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(x0);
+    benchmark::DoNotOptimize(rootscan::RefineRoot(rootscan::EquationValue, x0, 7, 1e-10L));
+  }
+}
+BENCHMARK(BM_RefineRoot);
+
 void SolveWithSearchStep(benchmark::State& state, const std::string& searchStep) {
   long points = 0;
   for (auto _ : state) {

@@ -58,6 +58,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       result.help = true;
       continue;
     }
+    if (argument == "--json" || argument == "--explain") {
+      (argument == "--json" ? result.json : result.explain) = true;
+      continue;
+    }
     if (argument == "--version") {
       result.version = true;
       continue;

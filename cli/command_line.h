@@ -13,6 +13,8 @@ struct CommandLine {
   bool version = false;
   std::optional<char> separator;
   std::optional<std::string> chartFile;
+  bool json = false;     // one JSON document instead of the report lines
+  bool explain = false;  // the report lines, then an explanation of each
   std::array<std::string, 5> fields;
 };
 

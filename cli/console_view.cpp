@@ -2,8 +2,8 @@
 
 namespace rootscan {
 
-ConsoleView::ConsoleView(const std::array<std::string, 5>& fields, std::FILE* chart)
-    : fields_(fields), chart_(chart) {}
+ConsoleView::ConsoleView(const std::array<std::string, 5>& fields, std::FILE* chart, bool explain)
+    : fields_(fields), chart_(chart), explain_(explain) {}
 
 std::string ConsoleView::FieldText(int field) {
   return fields_.at(field - 1);
@@ -11,6 +11,7 @@ std::string ConsoleView::FieldText(int field) {
 
 void ConsoleView::ClearReport() {
   report_.clear();
+  log_.Clear();
 }
 
 void ConsoleView::AppendReportLine(const std::string& line) {
@@ -30,7 +31,7 @@ void ConsoleView::ShowMessage(const std::string& text) {
       c = '\n';
   }
   std::fprintf(stderr, "%s\n", shown.c_str());
-  messageShown_ = true;
+  message_ = shown;
 }
 
 }  // namespace rootscan

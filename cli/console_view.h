@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "solver/solve_explanation.h"
 #include "solver/solver.h"
 
 namespace rootscan {
@@ -13,7 +15,8 @@ namespace rootscan {
 // kept until the action ends, messages to standard error, chart points to an open file.
 class ConsoleView : public SolveView {
  public:
-  ConsoleView(const std::array<std::string, 5>& fields, std::FILE* chart);
+  // With `explain`, the view keeps the refinement records for an explanation.
+  ConsoleView(const std::array<std::string, 5>& fields, std::FILE* chart, bool explain = false);
 
   std::string FieldText(int field) override;
   void ClearReport() override;
@@ -21,15 +24,23 @@ class ConsoleView : public SolveView {
   void AppendChartPoint(double x, double y, const std::string& label,
                         std::uint32_t colour) override;
   void ShowMessage(const std::string& text) override;
+  bool KeepsRefinementRecords() override { return explain_; }
+  void KeepRefinementRecord(const RefinementRecord& record) override { log_.Keep(record); }
+  void ScanEnded(const ScanCoverage& coverage) override { log_.ScanEnded(coverage); }
 
   const std::vector<std::string>& report() const { return report_; }
-  bool messageShown() const { return messageShown_; }
+  bool messageShown() const { return message_.has_value(); }
+  // The message as shown on standard error, without its line end.
+  const std::optional<std::string>& message() const { return message_; }
+  const RefinementLog& log() const { return log_; }
 
  private:
   std::array<std::string, 5> fields_;  // a copy: the view may outlive the texts it was given
   std::FILE* chart_;
   std::vector<std::string> report_;
-  bool messageShown_ = false;
+  bool explain_;
+  std::optional<std::string> message_;
+  RefinementLog log_;
 };
 
 }  // namespace rootscan

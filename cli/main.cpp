@@ -8,6 +8,8 @@
 
 #include "cli/command_line.h"
 #include "cli/console_view.h"
+#include "cli/explanation.h"
+#include "cli/json_report.h"
 #include "regional/locale_decimal_separator.h"
 #include "solver/solver.h"
 
@@ -53,7 +55,8 @@ int main(int argc, char** argv) {
   }
 
   const char separator = commandLine->separator.value_or(LocaleDecimalSeparator());
-  ConsoleView view(commandLine->fields, chart);
+  const bool explain = commandLine->json || commandLine->explain;
+  ConsoleView view(commandLine->fields, chart, explain);
   int status = kDone;
   std::string error;
   try {
@@ -65,8 +68,23 @@ int main(int argc, char** argv) {
     status = kErrorShown;
   }
 
-  for (const std::string& line : view.report())
-    std::printf("%s\n", line.c_str());
+  if (commandLine->json) {
+    SolveOutcome outcome{commandLine->fields, separator, view.report(), view.message(),
+                         std::nullopt};
+    if (status == kErrorShown)
+      outcome.error = error;
+    std::printf("%s\n", JsonReport(outcome, view.log().Explain()).c_str());
+  } else {
+    for (const std::string& line : view.report())
+      std::printf("%s\n", line.c_str());
+  }
+  if (commandLine->explain && !commandLine->json) {
+    const std::vector<std::string> explanation = ExplanationLines(view.log().Explain(), separator);
+    if (!explanation.empty())
+      std::printf("\n");
+    for (const std::string& line : explanation)
+      std::printf("%s\n", line.c_str());
+  }
   if (status == kErrorShown)
     std::fprintf(stderr, "%s\n", error.c_str());
   if (chart != nullptr && std::fclose(chart) != 0) {

@@ -6,7 +6,7 @@
 source "$(dirname "$0")/setup.sh"
 
 # libclang-rt-14-dev holds libFuzzer and clang's sanitizer run-times.
-ROOTSCAN_FUZZ_PACKAGES=(cmake make clang-14 libclang-rt-14-dev libutfcpp-dev)
+ROOTSCAN_FUZZ_PACKAGES=(cmake make clang-14 libclang-rt-14-dev libutfcpp-dev libflint-arb-dev)
 ROOTSCAN_FUZZ_BUILD="$ROOTSCAN_TOP/build-fuzz"
 
 ensure_packages "${ROOTSCAN_FUZZ_PACKAGES[@]}"

@@ -11,6 +11,8 @@ ROOTSCAN_PACKAGES=(
   cmake g++ make pkgconf
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
+  # Certified roots: Arb's ball arithmetic; rootscan-cli --json.
+  libflint-arb-dev nlohmann-json3-dev
   locales fonts-liberation2
   # The window's end-to-end test: an X server, simulated typing, and screenshots.
   xvfb xdotool imagemagick

@@ -21,6 +21,7 @@
 
 #include "solver/checked_arithmetic.h"
 #include "solver/equation_sign.h"
+#include "solver/refinement_record.h"
 #include "solver/solver.h"
 #include "solver/table_values.h"
 
@@ -200,6 +201,22 @@ bool SignChanges(const ScanValue& left, const ScanValue& right) {
   return Mul(right.Exact(), left.Exact()) < 0;
 }
 
+// Tells the view how far the scan got when it ends, however it ends.
+class CoverageTeller {
+ public:
+  CoverageTeller(SolveView& view, const SolveState& s, Extended bound)
+      : view_(view), s_(s), bound_(bound) {}
+  ~CoverageTeller() {
+    const bool complete = s_.X > bound_;
+    view_.ScanEnded({s_.A, s_.B, s_.Eps, complete ? s_.B : s_.X});
+  }
+
+ private:
+  SolveView& view_;
+  const SolveState& s_;
+  Extended bound_;
+};
+
 // Returns false when the scan ended early with a message or was cancelled.
 bool ScanForRoots(SolveView& view, char separator, SolveState& s, Extended bound,
                   const Progress& progress) {
@@ -212,6 +229,7 @@ bool ScanForRoots(SolveView& view, char separator, SolveState& s, Extended bound
 
   s.X = s.A;
   s.K = 0;
+  const CoverageTeller coverage(view, s, bound);
   ScanValue here = ScanValue::At(s.X, CertainEquationSign(s.X));
   for (;;) {
     const std::size_t count = NextPoints(s.X, s.H, bound, ahead);
@@ -234,9 +252,12 @@ bool ScanForRoots(SolveView& view, char separator, SolveState& s, Extended bound
       if (SignChanges(here, there)) {
         ++s.K;
         // Refined from the scan point and the end of the whole interval, not X + H.
-        const Extended root = RefineRoot(EquationValue, s.X, s.B, s.Eps);
-        view.AppendReportLine(IntegerToText(s.K) + kRootLineMiddle +
-                              NumberToFixedText(root, 7, 7, separator));
+        RefinementRecorder refinement(view, s.K, s.X, next);
+        const Extended root = refinement.Refine(s.B, s.Eps);
+        const std::string line =
+            IntegerToText(s.K) + kRootLineMiddle + NumberToFixedText(root, 7, 7, separator);
+        view.AppendReportLine(line);
+        refinement.Reported(line);
       }
       if (next == s.X) {
         view.ShowMessage(kSearchStepTooSmall);

@@ -95,6 +95,9 @@ std::string NumberToFixedText(Extended value, int precision, int decimals, char 
 std::string IntegerToText(std::int32_t value);
 
 // ---- The solve action ---------------------------------------------------------------
+struct RefinementRecord;  // solver/refinement_record.h
+struct ScanCoverage;
+
 // What the solve action needs from a window. Texts are UTF-8.
 class SolveView {
  public:
@@ -121,6 +124,14 @@ class SolveView {
   // Called now and then while the action runs, with the share of its work done (0..1).
   // Returning false ends the action where it is; what it added stays.
   virtual bool KeepGoing(double /*shareDone*/) { return true; }
+
+  // A view that explains the roots asks for a record of every refinement. Tracing costs a
+  // little, so only such a view pays for it.
+  virtual bool KeepsRefinementRecords() { return false; }
+  virtual void KeepRefinementRecord(const RefinementRecord& /*record*/) {}
+  // How far the scan got, told once when it ends, also when a fault ends it; so it must
+  // not throw.
+  virtual void ScanEnded(const ScanCoverage& /*coverage*/) {}
 
   // 2^25 points of two doubles are 512 MiB.
   static constexpr std::uint64_t kChartPointBudget = std::uint64_t{1} << 25;

@@ -32,6 +32,19 @@ TEST(ParseCommandLine, SeparatorIsOneCharacter) {
   EXPECT_FALSE(ParseCommandLine({"--chart=", "1", "2", "3", "4", "5"}).has_value());
 }
 
+TEST(ParseCommandLine, JsonAndExplainAreFlagsAnywhereBeforeTheDoubleDash) {
+  const auto parsed = ParseCommandLine({"4", "--json", "-7", "1", "--explain", "2", "3"});
+  ASSERT_TRUE(parsed.has_value());
+  EXPECT_TRUE(parsed->json);
+  EXPECT_TRUE(parsed->explain);
+  EXPECT_EQ(parsed->fields, (std::array<std::string, 5>{"4", "-7", "1", "2", "3"}));
+
+  const auto plain = ParseCommandLine({"1", "2", "3", "4", "--", "--json"});
+  ASSERT_TRUE(plain.has_value());
+  EXPECT_FALSE(plain->json);
+  EXPECT_EQ(plain->fields[4], "--json");
+}
+
 TEST(ParseCommandLine, VersionNeedsNoFields) {
   const auto parsed = ParseCommandLine({"--version"});
   ASSERT_TRUE(parsed.has_value());

@@ -1,5 +1,11 @@
 # Compiles each solver/*.cpp with nothing but the project root on the include path: no UI
-# library header may be needed.
+# library header may be needed. Only the sources that prove roots in ball arithmetic may
+# include Arb's headers (and FLINT, GMP and MPFR, which Arb's own headers pull in); no
+# other source may depend on them.
+cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...)
+set(arb_sources root_certification.cpp)
+set(arb_header_pattern "(/flint/|/(arb[a-z_]*|acb[a-z_]*|arf|mag|fmpr|gmp|mpfr)\\.h$)")
+
 file(GLOB sources "${SOURCE_DIR}/solver/*.cpp")
 file(MAKE_DIRECTORY "${WORK_DIR}")
 list(LENGTH sources count)
@@ -8,12 +14,24 @@ if(count EQUAL 0)
 endif()
 foreach(source IN LISTS sources)
   get_filename_component(name "${source}" NAME_WE)
+  get_filename_component(file_name "${source}" NAME)
   execute_process(
     COMMAND "${COMPILER}" -std=c++20 -Wall -Wextra -Werror -I "${SOURCE_DIR}" -c "${source}"
-            -o "${WORK_DIR}/${name}.o"
+            -o "${WORK_DIR}/${name}.o" -MD -MF "${WORK_DIR}/${name}.d"
     RESULT_VARIABLE result)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "${source} needs more than the standard library")
+  endif()
+  if(NOT file_name IN_LIST arb_sources)
+    file(STRINGS "${WORK_DIR}/${name}.d" dependencies)
+    foreach(line IN LISTS dependencies)
+      string(REGEX REPLACE "[ \\\\:]+" ";" paths "${line}")
+      foreach(path IN LISTS paths)
+        if(path MATCHES "${arb_header_pattern}")
+          message(FATAL_ERROR "${source} includes ${path}: only ${arb_sources} may use Arb")
+        endif()
+      endforeach()
+    endforeach()
   endif()
 endforeach()
 message(STATUS "${count} solver sources compiled alone")

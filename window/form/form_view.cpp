@@ -9,13 +9,15 @@ namespace rootscan {
 
 FormView::FormView(std::array<const QLineEdit*, 5> fields, QPlainTextEdit& report,
                    LineSeries& series, MessagePresenter& messages,
-                   std::function<bool(double)> keepGoing, std::uint64_t pointBudget)
+                   std::function<bool(double)> keepGoing, std::uint64_t pointBudget,
+                   RefinementLog* records)
     : fields_(fields),
       report_(report),
       series_(series),
       messages_(messages),
       keepGoing_(std::move(keepGoing)),
-      pointBudget_(pointBudget) {}
+      pointBudget_(pointBudget),
+      records_(records) {}
 
 std::string FormView::FieldText(int field) {
   return fields_.at(static_cast<std::size_t>(field - 1))->text().toStdString();
@@ -23,6 +25,8 @@ std::string FormView::FieldText(int field) {
 
 void FormView::ClearReport() {
   ClearReportBox(report_);
+  if (records_ != nullptr)
+    records_->Clear();
 }
 
 void FormView::AppendReportLine(const std::string& line) {
@@ -49,6 +53,15 @@ std::uint64_t FormView::ChartPointsHeld() {
 
 bool FormView::KeepGoing(double shareDone) {
   return !keepGoing_ || keepGoing_(shareDone);
+}
+
+void FormView::KeepRefinementRecord(const RefinementRecord& record) {
+  records_->Keep(record);
+}
+
+void FormView::ScanEnded(const ScanCoverage& coverage) {
+  if (records_ != nullptr)
+    records_->ScanEnded(coverage);
 }
 
 }  // namespace rootscan

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "solver/solve_explanation.h"
 #include "solver/solver.h"
 #include "window/chart/line_series.h"
 #include "window/form/message_presenter.h"
@@ -20,7 +21,7 @@ class FormView : public SolveView {
  public:
   FormView(std::array<const QLineEdit*, 5> fields, QPlainTextEdit& report, LineSeries& series,
            MessagePresenter& messages, std::function<bool(double)> keepGoing = {},
-           std::uint64_t pointBudget = kChartPointBudget);
+           std::uint64_t pointBudget = kChartPointBudget, RefinementLog* records = nullptr);
 
   std::string FieldText(int field) override;
   void ClearReport() override;
@@ -32,6 +33,10 @@ class FormView : public SolveView {
   std::uint64_t ChartPointsAllowed() override;
   std::uint64_t ChartPointsHeld() override;
   bool KeepGoing(double shareDone) override;
+  // With a log, the refinements' records go there, for the roots to be explained.
+  bool KeepsRefinementRecords() override { return records_ != nullptr; }
+  void KeepRefinementRecord(const RefinementRecord& record) override;
+  void ScanEnded(const ScanCoverage& coverage) override;
 
  private:
   std::array<const QLineEdit*, 5> fields_;
@@ -40,6 +45,7 @@ class FormView : public SolveView {
   MessagePresenter& messages_;
   std::function<bool(double)> keepGoing_;
   std::uint64_t pointBudget_;
+  RefinementLog* records_;
 };
 
 }  // namespace rootscan

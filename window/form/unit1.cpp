@@ -8,6 +8,7 @@
 #include "regional/locale_decimal_separator.h"
 #include "solver/solver.h"
 #include "window/chart/line_series.h"
+#include "window/explain/root_explainer.h"
 #include "window/form/entry_field.h"
 #include "window/form/form_view.h"
 #include "window/form/handler_errors.h"
@@ -23,6 +24,7 @@ TForm1::TForm1(MessagePresenter& messages, QWidget* parent)
   // Read before the layout: the default texts of the step fields are written with it.
   ReadDecimalSeparator();
   LoadLayout();
+  Explainer = new RootExplainer(*Chart1, *Series1, *Memo1, *this);
   BindEvents();
   // The creation event comes once the whole layout is there.
   RunHandler(messages_, [this] { FormCreate(this); });
@@ -69,13 +71,21 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
   SolveProgress progress(*this, solveProgressDelayMs);
   FormView view(
       {Edit1, Edit2, Edit3, Edit4, Edit5}, *Memo1, *Series1, messages_,
-      [&progress](double shareDone) { return progress.KeepGoing(shareDone); }, chartPointBudget);
+      [&progress](double shareDone) { return progress.KeepGoing(shareDone); }, chartPointBudget,
+      &Explainer->Log());
   // The chart shows the solve's points once the action has returned, by error or not.
   struct HoldChart {
     LineSeries& series;
     explicit HoldChart(LineSeries& s) : series(s) { series.Hold(); }
     ~HoldChart() { series.Release(); }
   } hold(*Series1);
+  // The explanation follows the solve, however it ends; its markers are drawn with the
+  // points when the chart is released.
+  struct ExplainAfterwards {
+    RootExplainer& explainer;
+    char separator;
+    ~ExplainAfterwards() { explainer.SolveEnded(separator); }
+  } explain{*Explainer, decimalSeparator_};
   Solve(view, decimalSeparator_);
 }
 

@@ -19,6 +19,7 @@ namespace rootscan {
 class AccessKeyButton;
 class EntryField;
 class LineSeries;
+class RootExplainer;
 
 class TForm1 : public QScrollArea {
   Q_OBJECT
@@ -53,6 +54,9 @@ class TForm1 : public QScrollArea {
   void Edit3KeyPress(QObject* Sender, char32_t& Key);
   void Edit4KeyPress(QObject* Sender, char32_t& Key);
   void Edit5KeyPress(QObject* Sender, char32_t& Key);
+
+  // Explains the latest solve's roots: chart markers and «Подробности».
+  RootExplainer* Explainer;
 
   // The locale's decimal separator as it was last read.
   char DecimalSeparator() const { return decimalSeparator_; }

@@ -1,0 +1,133 @@
+#include "cli/explanation.h"
+
+#include <cstdio>
+
+namespace rootscan {
+
+namespace {
+
+class Writer {
+ public:
+  explicit Writer(char separator) : separator_(separator) {}
+
+  // As the report shows numbers.
+  std::string Number(Extended x) const { return NumberToFixedText(x, 7, 7, separator_); }
+  // A certified root: more digits than a report line, so that both can be told apart.
+  std::string Root(Extended x) const { return NumberToFixedText(x, 15, 10, separator_); }
+  // A distance or a residual: two digits are enough.
+  std::string Short(Extended x) const {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2Le", x);
+    std::string result = text;
+    for (char& c : result) {
+      if (c == '.')
+        c = separator_;
+    }
+    return result;
+  }
+  std::string Interval(Extended low, Extended high) const {
+    return "[" + Number(low) + "; " + Number(high) + "]";
+  }
+
+ private:
+  char separator_;
+};
+
+std::string Iterations(int n) {
+  const int lastTwo = n % 100, last = n % 10;
+  const char* word = (lastTwo >= 11 && lastTwo <= 14) ? "итераций"
+                     : last == 1                      ? "итерацию"
+                     : (last >= 2 && last <= 4)       ? "итерации"
+                                                      : "итераций";
+  return std::to_string(n) + " " + word;
+}
+
+std::string RecordText(const RefinementRecord& r, const RecordVerdict& v, const SolveExplanation& e,
+                       const Writer& w) {
+  const std::string head =
+      r.line.empty() ? "Уточнение " + std::to_string(r.index) : "Строка " + std::to_string(r.index);
+  // Each sentence that uses it starts with the capital "С".
+  const std::string bracket =
+      "мена знака между " + w.Number(r.scanPoint) + " и " + w.Number(r.nextScanPoint);
+  const auto root = [&] { return w.Root(e.certification.roots[*v.nearestRoot].low); };
+  const std::string nearest = v.nearestRoot ? "; ближайший доказанный корень " + root() +
+                                                  ", расстояние " + w.Short(*v.distance)
+                                            : "; доказанных корней на интервале нет";
+  switch (v.verdict) {
+    case Verdict::kPole:
+      return head + ": полюс. Между " + w.Number(r.scanPoint) + " и " + w.Number(r.nextScanPoint) +
+             " лежит полюс x = 0: знак f меняется скачком, а не в корне.";
+    case Verdict::kFault:
+      return head + ": сбой. С" + bracket + "; после " + Iterations(r.iterations) +
+             " уточнение прервано ошибкой «" + r.fault + "».";
+    case Verdict::kNotConverged:
+      return head + ": не сошлось. С" + bracket + "; итерации остановлены на пределе в " +
+             Iterations(r.iterations) + ", f(значение) = " + w.Short(*r.residual) + nearest + ".";
+    case Verdict::kOutside:
+      return head + ": вне интервала. Секущие ушли за пределы " +
+             w.Interval(e.coverage->start, e.coverage->end) + nearest + ".";
+    case Verdict::kRoot:
+      return head + ": корень. С" + bracket + "; за " + Iterations(r.iterations) +
+             " секущие сошлись к доказанному корню " + root() + ", расстояние " +
+             w.Short(*v.distance) +
+             (v.duplicateOf ? "; этот корень уже дан в строке " + std::to_string(*v.duplicateOf)
+                            : std::string()) +
+             ".";
+    case Verdict::kOtherRoot:
+      return head + ": другой корень. С" + bracket + ", но за " + Iterations(r.iterations) +
+             " секущие ушли к доказанному корню " + root() + " вне этого отрезка" +
+             (v.duplicateOf ? "; этот корень уже дан в строке " + std::to_string(*v.duplicateOf)
+                            : std::string()) +
+             ".";
+    case Verdict::kUndecided:
+      return head +
+             ": не решено. Рядом со значением есть участок, где ни корень, ни его "
+             "отсутствие доказать не удалось" +
+             nearest + ".";
+    case Verdict::kNoRoot:
+      return head + ": не корень. Шаг секущих стал меньше погрешности за " +
+             Iterations(r.iterations) + ", но корня рядом нет: итерации застряли" + nearest + ".";
+  }
+  return head;
+}
+
+}  // namespace
+
+std::vector<std::string> ExplanationLines(const SolveExplanation& e, char separator) {
+  std::vector<std::string> lines;
+  if (!e.coverage)
+    return lines;  // the solve ended before its scan: nothing to explain
+  const Writer w(separator);
+  for (std::size_t n = 0; n < e.records.size(); ++n)
+    lines.push_back(RecordText(e.records[n], e.verdicts.records[n], e, w));
+  for (const MissedRoot& m : e.verdicts.missed) {
+    const Enclosure& root = e.certification.roots[m.root];
+    std::string text = "Пропущен корень " + w.Root(root.low) + ": ";
+    if (m.reason == MissReason::kWentElsewhere) {
+      const Extended x = root.low + (root.high - root.low) / 2;
+      for (const RefinementRecord& r : e.records) {
+        if (r.scanPoint <= x && x <= r.nextScanPoint) {
+          text += r.line.empty()
+                      ? "он лежит на отрезке смены знака уточнения " + std::to_string(r.index) +
+                            ", прерванного сбоем."
+                      : "он лежит на отрезке смены знака строки " + std::to_string(r.index) +
+                            ", но её секущие ушли к другому значению.";
+          break;
+        }
+      }
+    } else {
+      text +=
+          "он лежит между двумя соседними точками поиска с одним знаком f (два корня на одном "
+          "шаге); меньший шаг поиска его найдёт.";
+    }
+    lines.push_back(text);
+  }
+  for (const Enclosure& region : e.certification.undecided)
+    lines.push_back("Не удалось доказать, есть ли корни на " + w.Interval(region.low, region.high) +
+                    ".");
+  lines.push_back("Доказано корней на " + w.Interval(e.coverage->start, e.certifiedUpTo) + ": " +
+                  std::to_string(e.certification.roots.size()) + ".");
+  return lines;
+}
+
+}  // namespace rootscan

@@ -1,0 +1,78 @@
+#include "cli/json_report.h"
+
+#include "cli/extended_json.h"
+
+namespace rootscan {
+
+namespace {
+
+template <class T>
+ExtendedJson OrNull(const std::optional<T>& value) {
+  return value ? ExtendedJson(*value) : ExtendedJson(nullptr);
+}
+
+const char* StopName(RefinementStop stop) {
+  switch (stop) {
+    case RefinementStop::kTolerance:
+      return "tolerance";
+    case RefinementStop::kCap:
+      return "cap";
+    case RefinementStop::kFault:
+      return "fault";
+  }
+  return "";
+}
+
+ExtendedJson Enclosures(const std::vector<Enclosure>& enclosures) {
+  ExtendedJson list = ExtendedJson::array();
+  for (const Enclosure& e : enclosures)
+    list.push_back({{"low", e.low}, {"high", e.high}});
+  return list;
+}
+
+ExtendedJson Record(const RefinementRecord& record, const RecordVerdict& verdict) {
+  ExtendedJson trace = ExtendedJson::array();
+  for (const TracePoint& point : record.trace)
+    trace.push_back(ExtendedJson::array({point.x, point.fx}));
+  return {
+      {"index", record.index},
+      {"line", record.line.empty() ? ExtendedJson(nullptr) : ExtendedJson(record.line)},
+      {"bracket", ExtendedJson::array({record.scanPoint, record.nextScanPoint})},
+      {"value", OrNull(record.value)},
+      {"residual", OrNull(record.residual)},
+      {"iterations", record.iterations},
+      {"stopped", StopName(record.stopped)},
+      {"verdict", VerdictName(verdict.verdict)},
+      {"nearest_root", OrNull(verdict.nearestRoot)},
+      {"distance", OrNull(verdict.distance)},
+      {"duplicate_of", OrNull(verdict.duplicateOf)},
+      {"trace", trace},
+  };
+}
+
+}  // namespace
+
+std::string JsonReport(const SolveOutcome& outcome, const SolveExplanation& explanation) {
+  ExtendedJson roots = ExtendedJson::array();
+  for (std::size_t n = 0; n < explanation.records.size(); ++n)
+    roots.push_back(Record(explanation.records[n], explanation.verdicts.records[n]));
+  ExtendedJson missed = ExtendedJson::array();
+  for (const MissedRoot& m : explanation.verdicts.missed)
+    missed.push_back({{"root", m.root}, {"reason", MissReasonName(m.reason)}});
+
+  const ExtendedJson document = {
+      {"fields", outcome.fields},
+      {"separator", std::string(1, outcome.separator)},
+      {"lines", outcome.lines},
+      {"message", OrNull(outcome.message)},
+      {"error", OrNull(outcome.error)},
+      {"roots", roots},
+      {"certified_roots", Enclosures(explanation.certification.roots)},
+      {"undecided", Enclosures(explanation.certification.undecided)},
+      {"missed_roots", missed},
+  };
+  // Field texts are bytes as given; a byte that is not UTF-8 becomes U+FFFD, not an error.
+  return document.dump(-1, ' ', false, ExtendedJson::error_handler_t::replace);
+}
+
+}  // namespace rootscan

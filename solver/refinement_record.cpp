@@ -1,0 +1,66 @@
+// Records of the refinements: the secant iteration watched point by point. The watcher
+// only copies values, so the returned value and every fault are those of RefineRoot.
+#include "solver/refinement_record.h"
+
+#include <utility>
+
+#include "solver/secant_iteration.h"
+
+namespace rootscan {
+
+namespace {
+
+class TracingObserver {
+ public:
+  explicit TracingObserver(RefinementRecord& record) : record_(record) {}
+
+  void Evaluated(Extended x, Extended fx) {
+    record_.trace.push_back({x, fx});
+    if (record_.value)  // every evaluation after the starting two is at the newest point
+      record_.residual = fx;
+  }
+  void NewPoint(int iteration, Extended r) {
+    record_.iterations = iteration;
+    record_.value = r;
+    record_.residual.reset();
+  }
+  void Stopped(SecantStop stop) {
+    record_.stopped = stop == SecantStop::kCap ? RefinementStop::kCap : RefinementStop::kTolerance;
+  }
+
+ private:
+  RefinementRecord& record_;
+};
+
+}  // namespace
+
+RefinementRecorder::RefinementRecorder(SolveView& view, std::int32_t index, Extended scanPoint,
+                                       Extended nextScanPoint)
+    : view_(view), keeping_(view.KeepsRefinementRecords()) {
+  record_.index = index;
+  record_.scanPoint = scanPoint;
+  record_.nextScanPoint = nextScanPoint;
+}
+
+Extended RefinementRecorder::Refine(Extended B, Extended Eps) {
+  if (!keeping_)
+    return RefineRoot(EquationValue, record_.scanPoint, B, Eps);
+  TracingObserver observer(record_);
+  try {
+    return SecantIteration(EquationValue, record_.scanPoint, B, Eps, observer);
+  } catch (const EMathError& fault) {
+    record_.stopped = RefinementStop::kFault;
+    record_.fault = fault.message();
+    view_.KeepRefinementRecord(record_);
+    throw;
+  }
+}
+
+void RefinementRecorder::Reported(const std::string& line) {
+  if (!keeping_)
+    return;
+  record_.line = line;
+  view_.KeepRefinementRecord(record_);
+}
+
+}  // namespace rootscan

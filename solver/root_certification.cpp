@@ -1,0 +1,295 @@
+// Root isolation by bisection in ball arithmetic (Arb, 128 bits).
+//
+// A piece [a, b] is done when f over it is proven to keep one sign (no root), or when f'
+// over it is proven to have no zero and f is proven to have opposite signs at a and b
+// (exactly one root, which is then narrowed) or the same sign (none). Otherwise it is
+// halved, by value, or by exponent when its ends lie orders of magnitude apart, so that
+// an interval such as [-1e30, -1e-3] takes a few dozen halvings rather than a hundred.
+//
+// f = T - S - 2 with T(x) = e^x / x^3 and S(x) = sin^3 x. A ball evaluation of T over a
+// wide piece would blow up (e^x and x^3 span hundreds of orders of magnitude), so T is
+// bounded from its monotone pieces instead: T' = e^x (x - 3) / x^4, so T falls on x < 0 and
+// on (0, 3] and rises on [3, oo). S lies in [-1, 1] whatever the width.
+#include "solver/root_certification.h"
+
+#include <arb.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace rootscan {
+
+namespace {
+
+constexpr slong kPrecision = 128;
+
+class Ball {
+ public:
+  Ball() { arb_init(ball_); }
+  ~Ball() { arb_clear(ball_); }
+  Ball(const Ball&) = delete;
+  Ball& operator=(const Ball&) = delete;
+  operator arb_ptr() { return ball_; }
+
+ private:
+  arb_t ball_;
+};
+
+// The ball that is exactly x.
+void SetExact(arb_t out, Extended x) {
+  if (x == 0) {
+    arb_zero(out);
+    return;
+  }
+  int exponent = 0;
+  const Extended fraction = std::frexp(x, &exponent);  // |fraction| in [1/2, 1)
+  // 64 significant bits: the fraction times 2^64 is an integer below 2^64.
+  const auto significand = static_cast<std::uint64_t>(std::ldexp(std::fabs(fraction), 64));
+  arb_set_ui(out, significand);
+  arb_mul_2exp_si(out, out, exponent - 64);
+  if (fraction < 0)
+    arb_neg(out, out);
+}
+
+void SetInterval(arb_t out, Extended a, Extended b) {
+  Ball low, high;
+  SetExact(low, a);
+  SetExact(high, b);
+  arb_union(out, low, high, kPrecision);
+}
+
+// T(x) at a point x != 0.
+void TermAt(arb_t out, Extended x) {
+  Ball cube;
+  SetExact(out, x);
+  arb_pow_ui(cube, out, 3, kPrecision);
+  arb_exp(out, out, kPrecision);
+  arb_div(out, out, cube, kPrecision);
+}
+
+// A lower bound of T over [a, b], which does not hold 0.
+void TermLowerBound(arb_t out, Extended a, Extended b) {
+  if (b < 0) {
+    // T falls here, so T >= T(b). Far out, e^x <= 1 and |x|^3 >= |b|^3 give
+    // T >= -1 / |b|^3 without an exponential of a huge argument.
+    if (b <= -1) {
+      SetExact(out, b);
+      arb_pow_ui(out, out, 3, kPrecision);
+      arb_inv(out, out, kPrecision);
+    } else {
+      TermAt(out, b);
+    }
+    return;
+  }
+  TermAt(out, std::clamp(Extended{3}, a, b));  // the minimum of T for x > 0 is at 3
+}
+
+// sin^3 over the ball x.
+void CubedSine(arb_t out, const arb_t x) {
+  arb_sin(out, x, kPrecision);
+  arb_pow_ui(out, out, 3, kPrecision);
+}
+
+int SignOf(const arb_t value) {
+  if (arb_is_positive(value))
+    return 1;
+  if (arb_is_negative(value))
+    return -1;
+  return 0;  // not proven, or not finite
+}
+
+class Isolation {
+ public:
+  Isolation(const CertificationLimits& limits, Certification& result)
+      : limits_(limits), result_(result) {}
+
+  void Run(Extended a, Extended b) {
+    struct Piece {
+      Extended a, b;
+      int depth;
+    };
+    std::vector<Piece> pieces = {{a, b, 0}};  // the last one is the leftmost
+    while (!pieces.empty()) {
+      const Piece piece = pieces.back();
+      pieces.pop_back();
+      if (result_.evaluations >= limits_.maxEvaluations || piece.depth > limits_.maxDepth) {
+        Undecided(piece.a, piece.b);
+        continue;
+      }
+      if (SignOver(piece.a, piece.b) != 0)
+        continue;
+      if (piece.a < piece.b && DerivativeKeepsSign(piece.a, piece.b)) {
+        const int left = SignAt(piece.a);
+        const int right = SignAt(piece.b);
+        if (left != 0 && right != 0) {
+          if (left != right)
+            Narrow(piece.a, piece.b, left);
+          continue;  // f is monotone: one root or none
+        }
+      }
+      const Extended middle = SplitPoint(piece.a, piece.b);
+      if (!(piece.a < middle && middle < piece.b)) {
+        Undecided(piece.a, piece.b);
+        continue;
+      }
+      pieces.push_back({middle, piece.b, piece.depth + 1});
+      pieces.push_back({piece.a, middle, piece.depth + 1});
+    }
+  }
+
+  void Undecided(Extended a, Extended b) {
+    auto& undecided = result_.undecided;
+    if (!undecided.empty() && undecided.back().high >= a)
+      undecided.back().high = std::max(undecided.back().high, b);
+    else
+      undecided.push_back({a, b});
+  }
+
+ private:
+  // The sign that f keeps over [a, b], or 0. T is bounded apart from below and from
+  // above: one ball around both ends of a range such as [e^100, e^11000] would have a
+  // radius whose rounding swallows the lower end.
+  int SignOver(Extended a, Extended b) {
+    ++result_.evaluations;
+    Ball x, s, f;
+    SetInterval(x, a, b);
+    CubedSine(s, x);
+    arb_add_ui(s, s, 2, kPrecision);  // S + 2, in [1, 3]
+    TermLowerBound(f, a, b);
+    arb_sub(f, f, s, kPrecision);
+    if (arb_is_positive(f))
+      return 1;
+    if (b < 0)
+      return -1;  // T < 0 there, so f < -(S + 2) <= -1
+    // For x > 0 the largest T is at an end.
+    for (const Extended end : {a, b}) {
+      TermAt(f, end);
+      arb_sub(f, f, s, kPrecision);
+      if (!arb_is_negative(f))
+        return 0;
+    }
+    return -1;
+  }
+
+  int SignAt(Extended x) {
+    ++result_.evaluations;
+    Ball f, s, point;
+    TermAt(f, x);
+    SetExact(point, x);
+    CubedSine(s, point);
+    arb_sub(f, f, s, kPrecision);
+    arb_sub_ui(f, f, 2, kPrecision);
+    return SignOf(f);
+  }
+
+  // Whether f' = e^x (x - 3) / x^4 - 3 sin^2 x cos x is proven to have no zero on [a, b].
+  bool DerivativeKeepsSign(Extended a, Extended b) {
+    ++result_.evaluations;
+    Ball x, term, power, sine, cosine;
+    SetInterval(x, a, b);
+    arb_exp(term, x, kPrecision);
+    arb_sub_ui(power, x, 3, kPrecision);
+    arb_mul(term, term, power, kPrecision);
+    arb_pow_ui(power, x, 4, kPrecision);
+    arb_div(term, term, power, kPrecision);
+    arb_sin_cos(sine, cosine, x, kPrecision);
+    arb_sqr(sine, sine, kPrecision);
+    arb_mul(sine, sine, cosine, kPrecision);
+    arb_mul_ui(sine, sine, 3, kPrecision);
+    arb_sub(term, term, sine, kPrecision);
+    return SignOf(term) != 0;
+  }
+
+  static Extended SplitPoint(Extended a, Extended b) {
+    const bool sameSide = (a > 0 && b > 0) || (a < 0 && b < 0);
+    const Extended ratio = std::fabs(a) > std::fabs(b) ? a / b : b / a;
+    if (sameSide && ratio > 4) {
+      // Halfway in exponent: 2^((ea + eb) / 2), with the sign of the piece.
+      const int exponent = (std::ilogb(a) + std::ilogb(b) + 1) / 2;
+      const Extended split = std::ldexp(a > 0 ? Extended{1} : Extended{-1}, exponent);
+      if (a < split && split < b)
+        return split;
+    }
+    return a + (b - a) / 2;
+  }
+
+  // f in plain extended arithmetic, unchecked: only a guess for the narrowing, which the
+  // ball evaluations then prove or refuse.
+  static Extended RoughValue(Extended x) {
+    const Extended s = std::sin(x);
+    return std::exp(x) / (x * x * x) - s * s * s - 2;
+  }
+
+  // [a, b] holds exactly one root, with f of sign `left` at a: narrow it to the width
+  // asked for.
+  void Narrow(Extended a, Extended b, int left) {
+    Extended low = a, high = b;
+    for (int i = 0; i < 256; ++i) {
+      const Extended middle = low + (high - low) / 2;
+      const Extended value = RoughValue(middle);
+      if (!(low < middle && middle < high) || !(value > 0 || value < 0))
+        break;
+      ((value > 0) == (left > 0) ? low : high) = middle;
+    }
+    const Extended guess = low + (high - low) / 2;
+    const Extended scale = std::max(Extended{1}, std::fabs(guess));
+    // Half-widths of 2^-54, 2^-53 and 2^-52 of the scale: all well within 1e-15 of it.
+    for (int shift = 54; shift >= 52; --shift) {
+      const Extended halfWidth = std::ldexp(scale, -shift);
+      const Extended tryLow = std::max(a, guess - halfWidth);
+      const Extended tryHigh = std::min(b, guess + halfWidth);
+      if (SignAt(tryLow) == left && SignAt(tryHigh) == -left) {
+        result_.roots.push_back({tryLow, tryHigh});
+        return;
+      }
+    }
+    // The guess was off: halve with proven signs instead.
+    low = a, high = b;
+    while (high - low > std::ldexp(scale, -51) && result_.evaluations < limits_.maxEvaluations) {
+      const Extended middle = low + (high - low) / 2;
+      if (!(low < middle && middle < high))
+        break;
+      const int sign = SignAt(middle);
+      if (sign == 0)
+        break;
+      (sign == left ? low : high) = middle;
+    }
+    result_.roots.push_back({low, high});
+  }
+
+  const CertificationLimits& limits_;
+  Certification& result_;
+};
+
+}  // namespace
+
+bool PoleSignProven(Extended radius) {
+  // For 0 < |x| <= d: |e^x / x^3| = e^x / |x|^3 >= e^-d / d^3, while sin^3 x + 2 lies in
+  // [1, 3]. If e^-d / d^3 > 3, then f = e^x / x^3 - (sin^3 x + 2) takes the sign of
+  // e^x / x^3, which is that of x: f > 0 on (0, d], f < 0 on [-d, 0), and the sign
+  // change across 0 is the pole's jump, not a root.
+  Ball bound, three;
+  SetExact(bound, -radius);
+  arb_exp(bound, bound, kPrecision);
+  Ball cube;
+  SetExact(cube, radius);
+  arb_pow_ui(cube, cube, 3, kPrecision);
+  arb_div(bound, bound, cube, kPrecision);
+  arb_set_ui(three, 3);
+  return arb_gt(bound, three) != 0;
+}
+
+Certification CertifyRoots(Extended low, Extended high, const CertificationLimits& limits) {
+  Certification result;
+  Isolation isolation(limits, result);
+  if (low < -kPoleRadius)
+    isolation.Run(low, std::min(high, -kPoleRadius));
+  if (low < kPoleRadius && high > -kPoleRadius && !PoleSignProven())
+    isolation.Undecided(std::max(low, -kPoleRadius), std::min(high, kPoleRadius));
+  if (high > kPoleRadius)
+    isolation.Run(std::max(low, kPoleRadius), high);
+  return result;
+}
+
+}  // namespace rootscan

@@ -1,0 +1,30 @@
+// Explaining a solve: certify the part of [A, B] that the scan covered, then judge.
+#include "solver/solve_explanation.h"
+
+#include <algorithm>
+
+namespace rootscan {
+
+void RefinementLog::Clear() {
+  records_.clear();
+  coverage_.reset();
+}
+
+SolveExplanation RefinementLog::Explain(const CertificationLimits& limits) const {
+  SolveExplanation explanation;
+  explanation.records = records_;
+  explanation.coverage = coverage_;
+  if (!coverage_)
+    return explanation;
+  // A refinement that faulted had found its sign change: its bracket was covered too.
+  Extended upTo = coverage_->reached;
+  for (const RefinementRecord& record : records_)
+    upTo = std::max(upTo, record.nextScanPoint);
+  upTo = std::clamp(upTo, coverage_->start, coverage_->end);
+  explanation.certifiedUpTo = upTo;
+  explanation.certification = CertifyRoots(coverage_->start, upTo, limits);
+  explanation.verdicts = JudgeRecords(records_, *coverage_, upTo, explanation.certification);
+  return explanation;
+}
+
+}  // namespace rootscan

@@ -1,0 +1,38 @@
+// A RecordingView that also keeps the records of the refinements, as a window that
+// explains its roots does.
+#pragma once
+
+#include <exception>
+#include <string>
+
+#include "solver/solve_explanation.h"
+#include "testkit/recording_view.h"
+
+namespace rootscan {
+
+class ExplainingView : public RecordingView {
+ public:
+  using RecordingView::RecordingView;
+
+  bool KeepsRefinementRecords() override { return true; }
+  void KeepRefinementRecord(const RefinementRecord& record) override { log.Keep(record); }
+  void ScanEnded(const ScanCoverage& coverage) override { log.ScanEnded(coverage); }
+  void ClearReport() override {
+    RecordingView::ClearReport();
+    log.Clear();
+  }
+
+  // Solves with ',' as the separator; returns the error box text, if any.
+  std::string SolveCatching() {
+    try {
+      Solve(*this, ',');
+    } catch (const std::exception& e) {
+      return ErrorBoxText(e);
+    }
+    return "";
+  }
+
+  RefinementLog log;
+};
+
+}  // namespace rootscan

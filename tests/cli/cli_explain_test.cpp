@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "cli/extended_json.h"
+#include "solver/solver.h"
+#include "tests/cli/run_process.h"
+
+namespace rootscan {
+namespace {
+
+using Args = std::vector<std::string>;
+
+ProcessResult Cli(const Args& args) {
+  return RunProcess(ROOTSCAN_CLI_PATH, args, {"LANG=C.UTF-8"});
+}
+
+Extended Number(const ExtendedJson& value) {
+  return value.get<Extended>();
+}
+
+TEST(ExtendedJson, NumbersReadBackToTheSameExtendedValue) {
+  const Extended values[] = {4.595296716527509747L,
+                             std::nextafter(Extended{1}, Extended{2}),
+                             -1e-4000L,
+                             1e4000L,
+                             std::numeric_limits<Extended>::denorm_min(),
+                             std::numeric_limits<Extended>::max(),
+                             4,
+                             -0.1L};
+  for (const Extended x : values) {
+    const std::string text = ExtendedJson(x).dump();
+    const ExtendedJson back = ExtendedJson::parse(text);
+    EXPECT_TRUE(back.is_number_float()) << text;
+    EXPECT_EQ(Number(back), x) << text;
+  }
+}
+
+// Search step 0,5: the second line repeats the first root, and the root near 5,16 inside
+// its bracket is missed.
+const Args kRepeated = {"--separator", ",", "4", "7", "0,5", "0,0001", "0,1"};
+
+Args With(Args args, const std::string& option) {
+  args.insert(args.begin(), option);
+  return args;
+}
+
+TEST(CliJson, OneDocumentWithTheLinesTracesVerdictsAndCertifiedRoots) {
+  const ProcessResult plain = Cli(kRepeated);
+  const ProcessResult json = Cli(With(kRepeated, "--json"));
+  ASSERT_EQ(json.status, 0);
+  EXPECT_EQ(json.err, "");
+  const ExtendedJson doc = ExtendedJson::parse(json.out);
+
+  EXPECT_EQ(doc["fields"], ExtendedJson::array({"4", "7", "0,5", "0,0001", "0,1"}));
+  EXPECT_EQ(doc["separator"], ",");
+  std::string lines;
+  for (const auto& line : doc["lines"])
+    lines += line.get<std::string>() + "\n";
+  EXPECT_EQ(lines, plain.out);
+  EXPECT_TRUE(doc["message"].is_null());
+  EXPECT_TRUE(doc["error"].is_null());
+
+  const auto& roots = doc["roots"];
+  ASSERT_EQ(roots.size(), 3u);
+  const char* verdicts[] = {"root", "other_root", "root"};
+  const Extended scanPoints[] = {4.5L, 5, 6};
+  for (std::size_t n = 0; n < roots.size(); ++n) {
+    SCOPED_TRACE("record " + std::to_string(n + 1));
+    const auto& r = roots[n];
+    EXPECT_EQ(r["index"], n + 1);
+    EXPECT_EQ(r["line"], doc["lines"][n]);
+    EXPECT_EQ(r["verdict"], verdicts[n]);
+    EXPECT_EQ(r["stopped"], "tolerance");
+    EXPECT_EQ(Number(r["bracket"][0]), scanPoints[n]);
+    EXPECT_EQ(Number(r["bracket"][1]), scanPoints[n] + 0.5L);
+    // The value, read back, is the very extended number the refinement returns.
+    const Extended value = RefineRoot(EquationValue, scanPoints[n], 7, 0.0001L);
+    EXPECT_EQ(Number(r["value"]), value);
+    EXPECT_EQ(Number(r["residual"]), EquationValue(value));
+    const auto& trace = r["trace"];
+    ASSERT_EQ(trace.size(), r["iterations"].get<std::size_t>() + 2);
+    EXPECT_EQ(Number(trace[0][0]), scanPoints[n]);
+    EXPECT_EQ(Number(trace[0][1]), EquationValue(scanPoints[n]));
+    EXPECT_EQ(Number(trace[1][0]), 7);
+    EXPECT_EQ(Number(trace.back()[0]), value);
+    EXPECT_LE(Number(r["distance"]), 1e-4L);
+  }
+  EXPECT_EQ(roots[0]["nearest_root"], 0);
+  EXPECT_TRUE(roots[0]["duplicate_of"].is_null());
+  EXPECT_EQ(roots[1]["nearest_root"], 0);
+  EXPECT_EQ(roots[1]["duplicate_of"], 1);
+  EXPECT_EQ(roots[2]["nearest_root"], 2);
+
+  const auto& certified = doc["certified_roots"];
+  ASSERT_EQ(certified.size(), 3u);
+  // mpmath: 5.160559316228067208444147
+  EXPECT_LE(Number(certified[1]["low"]), 5.160559316228067208L);
+  EXPECT_GE(Number(certified[1]["high"]), 5.160559316228067208L);
+  EXPECT_EQ(doc["undecided"], ExtendedJson::array());
+  EXPECT_EQ(doc["missed_roots"],
+            ExtendedJson::parse(R"([{"root": 1, "reason": "went_elsewhere"}])"));
+}
+
+TEST(CliJson, MessagesAndErrorsGoIntoTheDocumentWithThePlainExitStatus) {
+  const ProcessResult message =
+      Cli({"--json", "--separator", ",", "7", "4", "0,01", "0,0001", "0,1"});
+  EXPECT_EQ(message.status, 1);
+  const ExtendedJson m = ExtendedJson::parse(message.out);
+  EXPECT_EQ(m["message"], "Ошибка ввода данных!\nИнтервал задан неправильно!");
+  EXPECT_TRUE(m["error"].is_null());
+  EXPECT_EQ(m["lines"], ExtendedJson::array());
+  EXPECT_EQ(m["roots"], ExtendedJson::array());
+
+  // The pole, then a refinement that overflows far out.
+  const ProcessResult fault = Cli({"--json", "--separator", ",", "-20", "8", "0,01", "0,1", "0,1"});
+  EXPECT_EQ(fault.status, 2);
+  EXPECT_EQ(fault.err, "Floating point overflow.\n");
+  const ExtendedJson f = ExtendedJson::parse(fault.out);
+  EXPECT_EQ(f["error"], "Floating point overflow.");
+  ASSERT_EQ(f["roots"].size(), 2u);
+  EXPECT_EQ(f["roots"][0]["verdict"], "pole");
+  EXPECT_EQ(f["roots"][1]["verdict"], "fault");
+  EXPECT_EQ(f["roots"][1]["stopped"], "fault");
+  EXPECT_TRUE(f["roots"][1]["line"].is_null());
+  EXPECT_EQ(f["lines"].size(), 1u);
+}
+
+TEST(CliExplain, ThePlainReportThenOneExplanationPerLineAndMissedRoot) {
+  const ProcessResult plain = Cli(kRepeated);
+  const ProcessResult explained = Cli(With(kRepeated, "--explain"));
+  ASSERT_EQ(explained.status, 0);
+  ASSERT_EQ(explained.out.substr(0, plain.out.size() + 1), plain.out + "\n");
+  const std::string expected =
+      "Строка 1: корень. Смена знака между 4,5000000 и 5,0000000; за 6 итераций секущие "
+      "сошлись к доказанному корню 4,5952967165, расстояние 3,83e-08.\n"
+      "Строка 2: другой корень. Смена знака между 5,0000000 и 5,5000000, но за 5 итераций "
+      "секущие ушли к доказанному корню 4,5952967165 вне этого отрезка; этот корень уже дан в "
+      "строке 1.\n"
+      "Строка 3: корень. Смена знака между 6,0000000 и 6,5000000; за 4 итерации секущие "
+      "сошлись к доказанному корню 6,1320009031, расстояние 1,21e-07.\n"
+      "Пропущен корень 5,1605593162: он лежит на отрезке смены знака строки 2, но её секущие "
+      "ушли к другому значению.\n"
+      "Доказано корней на [4,0000000; 7,0000000]: 3.\n";
+  EXPECT_EQ(explained.out.substr(plain.out.size() + 1), expected);
+}
+
+TEST(CliExplain, NamesAStallAndTheRootsBetweenScanPoints) {
+  const ProcessResult stall =
+      Cli({"--explain", "--separator", ",", "0,1", "20", "0,1", "0,0001", "0,1"});
+  EXPECT_NE(stall.out.find("Строка 1: не корень. Шаг секущих стал меньше погрешности за 2 "
+                           "итерации, но корня рядом нет: итерации застряли; ближайший "
+                           "доказанный корень 1,0191219364, расстояние 1,92e-02.\n"),
+            std::string::npos)
+      << stall.out;
+  const ProcessResult between =
+      Cli({"--explain", "--separator", ",", "4,5", "7", "1", "0,0001", "0,1"});
+  EXPECT_NE(between.out.find("Пропущен корень 4,5952967165: он лежит между двумя соседними "
+                             "точками поиска с одним знаком f"),
+            std::string::npos)
+      << between.out;
+}
+
+}  // namespace
+}  // namespace rootscan

@@ -1,0 +1,106 @@
+#include "window/explain/details_window.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QStringList>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "window/explain/verdict_look.h"
+
+namespace rootscan {
+
+namespace {
+
+QString Number(Extended x, char separator) {
+  return QString::fromStdString(NumberToFixedText(x, 7, 7, separator));
+}
+
+QString Root(Extended x, char separator) {
+  return QString::fromStdString(NumberToFixedText(x, 15, 10, separator));
+}
+
+QString Short(Extended x, char separator) {
+  return QString::asprintf("%.2Le", x).replace(QLatin1Char('.'), QLatin1Char(separator));
+}
+
+}  // namespace
+
+DetailsWindow::DetailsWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window), table_(new QTableWidget(this)), notes_(new QLabel(this)) {
+  setWindowTitle(QStringLiteral("Подробности"));
+  setObjectName(QStringLiteral("Details"));
+  table_->setColumnCount(7);
+  table_->setHorizontalHeaderLabels({QStringLiteral("№"), QStringLiteral("Значение"),
+                                     QStringLiteral("Смена знака"), QStringLiteral("Итераций"),
+                                     QStringLiteral("f(значение)"), QStringLiteral("До корня"),
+                                     QStringLiteral("Вердикт")});
+  table_->verticalHeader()->setVisible(false);
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  notes_->setWordWrap(true);
+  notes_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(table_);
+  layout->addWidget(notes_);
+  resize(720, 320);
+  connect(table_, &QTableWidget::itemSelectionChanged, this, [this] {
+    const QList<QTableWidgetItem*> selected = table_->selectedItems();
+    emit RecordSelected(selected.isEmpty() ? -1 : selected.front()->row());
+  });
+}
+
+void DetailsWindow::Show(const SolveExplanation& e, char separator) {
+  const QSignalBlocker quiet(table_);
+  table_->clearSelection();
+  table_->setRowCount(static_cast<int>(e.records.size()));
+  for (std::size_t n = 0; n < e.records.size(); ++n) {
+    const RefinementRecord& r = e.records[n];
+    const RecordVerdict& v = e.verdicts.records[n];
+    const QString cells[] = {
+        QString::number(r.index),
+        r.value ? Number(*r.value, separator) : QStringLiteral("—"),
+        QStringLiteral("[%1; %2]")
+            .arg(Number(r.scanPoint, separator), Number(r.nextScanPoint, separator)),
+        QString::number(r.iterations),
+        r.residual ? Short(*r.residual, separator) : QStringLiteral("—"),
+        v.distance ? Short(*v.distance, separator) : QStringLiteral("—"),
+        VerdictWords(v.verdict) +
+            (v.duplicateOf ? QStringLiteral(" (повтор строки %1)").arg(*v.duplicateOf) : QString()),
+    };
+    for (int column = 0; column < 7; ++column) {
+      auto* item = new QTableWidgetItem(cells[column]);
+      if (column == 6)
+        item->setForeground(VerdictColour(v.verdict));
+      table_->setItem(static_cast<int>(n), column, item);
+    }
+  }
+  table_->resizeColumnsToContents();
+
+  QStringList notes;
+  for (const MissedRoot& m : e.verdicts.missed) {
+    const Enclosure& root = e.certification.roots[m.root];
+    notes << QStringLiteral("Пропущен корень %1: %2")
+                 .arg(Root(root.low, separator),
+                      m.reason == MissReason::kWentElsewhere
+                          ? QStringLiteral("на отрезке смены знака, но секущие ушли к другому "
+                                           "значению")
+                          : QStringLiteral("между двумя точками поиска с одним знаком f"));
+  }
+  for (const Enclosure& region : e.certification.undecided)
+    notes << QStringLiteral("Не удалось доказать, есть ли корни на [%1; %2]")
+                 .arg(Number(region.low, separator), Number(region.high, separator));
+  if (e.coverage)
+    notes << QStringLiteral("Доказано корней на [%1; %2]: %3")
+                 .arg(Number(e.coverage->start, separator), Number(e.certifiedUpTo, separator))
+                 .arg(e.certification.roots.size());
+  notes_->setText(notes.join(QLatin1Char('\n')));
+}
+
+void DetailsWindow::SelectRecord(std::size_t record) {
+  if (record < static_cast<std::size_t>(table_->rowCount()))
+    table_->selectRow(static_cast<int>(record));
+}
+
+}  // namespace rootscan

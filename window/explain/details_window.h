@@ -1,0 +1,37 @@
+// «Подробности»: the records of the latest solve as a table (№, value, bracket,
+// iterations, f(value), distance to the nearest certified root, verdict in words), with
+// the missed roots and the undecided regions below. Selecting a row asks for its secants.
+#pragma once
+
+#include <QWidget>
+
+#include "solver/solve_explanation.h"
+
+class QLabel;
+class QTableWidget;
+
+namespace rootscan {
+
+class DetailsWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit DetailsWindow(QWidget* parent = nullptr);
+
+  void Show(const SolveExplanation& explanation, char separator);
+  // Selects the row of record `record` (an index into the records).
+  void SelectRecord(std::size_t record);
+
+  QTableWidget* Table() const { return table_; }
+  QLabel* Notes() const { return notes_; }
+
+ signals:
+  // The selected record's index, or -1 when none is selected.
+  void RecordSelected(int record);
+
+ private:
+  QTableWidget* table_;
+  QLabel* notes_;
+};
+
+}  // namespace rootscan

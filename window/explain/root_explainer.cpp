@@ -1,0 +1,84 @@
+#include "window/explain/root_explainer.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+
+#include "window/chart/chart_view.h"
+#include "window/explain/details_window.h"
+#include "window/explain/explanation_overlay.h"
+
+namespace rootscan {
+
+RootExplainer::RootExplainer(ChartView& chart, LineSeries& line, QPlainTextEdit& report,
+                             QWidget& window)
+    : QObject(&window),
+      chart_(chart),
+      report_(report),
+      window_(window),
+      detailsAction_(new QAction(QStringLiteral("Подробности"), this)),
+      overlay_(new ExplanationOverlay(line, this)) {
+  connect(detailsAction_, &QAction::triggered, this, [this] { OpenDetails(); });
+  chart_.AddMenuAction(detailsAction_);
+  report_.setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(&report_, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { ReportMenu()->exec(report_.viewport()->mapToGlobal(at)); });
+  viewport_ = report_.viewport();
+  viewport_->installEventFilter(this);
+}
+
+void RootExplainer::SolveEnded(char separator) {
+  separator_ = separator;
+  explanation_ = log_.Explain();
+  overlay_->Show(explanation_, separator);
+  if (details_ != nullptr)
+    details_->Show(explanation_, separator);
+}
+
+void RootExplainer::OpenDetails(std::optional<std::size_t> record) {
+  if (details_ == nullptr) {
+    details_ = new DetailsWindow(&window_);
+    connect(details_, &DetailsWindow::RecordSelected, this, [this](int row) {
+      overlay_->ShowSecants(row < 0 ? std::nullopt
+                                    : std::optional<std::size_t>(static_cast<std::size_t>(row)));
+    });
+    details_->Show(explanation_, separator_);
+  }
+  if (record)
+    details_->SelectRecord(*record);
+  details_->show();
+  details_->raise();
+  details_->activateWindow();
+}
+
+std::unique_ptr<QMenu> RootExplainer::ReportMenu() {
+  std::unique_ptr<QMenu> menu(report_.createStandardContextMenu());
+  menu->addSeparator();
+  menu->addAction(detailsAction_);
+  return menu;
+}
+
+std::unique_ptr<QMenu> RootExplainer::ChartMenu() {
+  return std::unique_ptr<QMenu>(chart_.MakeContextMenu());
+}
+
+bool RootExplainer::eventFilter(QObject* watched, QEvent* event) {
+  // The type first: while the window is destroyed, its report box is half gone, and the
+  // viewport still reports its last events.
+  if (event->type() == QEvent::MouseButtonDblClick && watched == viewport_) {
+    const auto* click = static_cast<QMouseEvent*>(event);
+    const QTextBlock block = report_.cursorForPosition(click->position().toPoint()).block();
+    // A root line stands for the record with its text; the no-roots line for none.
+    for (std::size_t n = 0; n < explanation_.records.size(); ++n) {
+      if (QString::fromStdString(explanation_.records[n].line) == block.text()) {
+        OpenDetails(n);
+        break;
+      }
+    }
+  }
+  return QObject::eventFilter(watched, event);  // the box still selects the word
+}
+
+}  // namespace rootscan

@@ -1,0 +1,65 @@
+// The window's side of explaining the roots: it keeps the records of the solve that runs,
+// explains them when the solve has ended, shows the explanation on the chart, and opens
+// «Подробности» from the context menus of the report box and the chart, or by a double
+// click on a report line. Selecting a row there draws that record's secants; the next
+// solve clears them.
+#pragma once
+
+#include <QObject>
+#include <memory>
+#include <optional>
+
+#include "solver/solve_explanation.h"
+
+class QAction;
+class QMenu;
+class QPlainTextEdit;
+class QWidget;
+
+namespace rootscan {
+
+class ChartView;
+class DetailsWindow;
+class ExplanationOverlay;
+class LineSeries;
+
+class RootExplainer : public QObject {
+  Q_OBJECT
+
+ public:
+  // `chart`, its `line` and `report` belong to the window, which owns this object too.
+  RootExplainer(ChartView& chart, LineSeries& line, QPlainTextEdit& report, QWidget& window);
+
+  // Where the solve action's records go.
+  RefinementLog& Log() { return log_; }
+  // After every solve, however it ended.
+  void SolveEnded(char separator);
+
+  // Opens «Подробности» (or raises it), with record `record` selected if given.
+  void OpenDetails(std::optional<std::size_t> record = std::nullopt);
+
+  // The context menu of the report box or of the chart, as it would open; the caller
+  // owns it.
+  std::unique_ptr<QMenu> ReportMenu();
+  std::unique_ptr<QMenu> ChartMenu();
+
+  DetailsWindow* Details() const { return details_; }  // null until first opened
+  ExplanationOverlay& Overlay() const { return *overlay_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  ChartView& chart_;
+  QPlainTextEdit& report_;
+  QWidget* viewport_;  // the report box's, where double clicks land
+  QWidget& window_;
+  RefinementLog log_;
+  SolveExplanation explanation_;
+  char separator_ = ',';
+  QAction* detailsAction_;
+  ExplanationOverlay* overlay_;
+  DetailsWindow* details_ = nullptr;
+};
+
+}  // namespace rootscan

@@ -1,0 +1,48 @@
+#include "window/explain/verdict_look.h"
+
+namespace rootscan {
+
+QString VerdictWords(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::kPole:
+      return QStringLiteral("полюс");
+    case Verdict::kFault:
+      return QStringLiteral("сбой");
+    case Verdict::kNotConverged:
+      return QStringLiteral("не сошлось");
+    case Verdict::kOutside:
+      return QStringLiteral("вне интервала");
+    case Verdict::kRoot:
+      return QStringLiteral("корень");
+    case Verdict::kOtherRoot:
+      return QStringLiteral("другой корень");
+    case Verdict::kUndecided:
+      return QStringLiteral("не решено");
+    case Verdict::kNoRoot:
+      return QStringLiteral("не корень");
+  }
+  return {};
+}
+
+QColor VerdictColour(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::kRoot:
+      return QColor(0, 150, 0);  // green: a true root, found where it was bracketed
+    case Verdict::kOtherRoot:
+      return QColor(230, 140, 0);  // orange: a root, but another one
+    case Verdict::kNoRoot:
+      return QColor(150, 0, 200);  // violet: a stall
+    case Verdict::kPole:
+      return QColor(0, 0, 0);
+    case Verdict::kOutside:
+      return QColor(0, 140, 160);
+    case Verdict::kNotConverged:
+      return QColor(140, 80, 20);
+    case Verdict::kFault:
+    case Verdict::kUndecided:
+      return QColor(128, 128, 128);
+  }
+  return {};
+}
+
+}  // namespace rootscan
