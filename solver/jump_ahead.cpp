@@ -49,10 +49,9 @@ std::uint64_t JumpAhead::PointsAhead(Extended limit) const {
   return (roomUnits - 1) / strideUnits;
 }
 
-Extended JumpAhead::Jump(std::uint64_t k) {
+Extended JumpAhead::PointAfter(std::uint64_t k) const {
   // k stride is below 2^64 units and the sum lies inside the binade: both exact.
-  latest_ += static_cast<Extended>(k) * stride_;
-  return latest_;
+  return latest_ + static_cast<Extended>(k) * stride_;
 }
 
 }  // namespace rootscan

@@ -29,8 +29,10 @@ class JumpAhead {
   // until two additions inside the binade have led to the latest point.
   std::uint64_t PointsAhead(Extended limit) const;
 
-  // The k-th point after the latest one, 1 <= k <= PointsAhead(...); it becomes the latest.
-  Extended Jump(std::uint64_t k);
+  // The k-th point after the latest one, 1 <= k <= PointsAhead(...).
+  Extended PointAfter(std::uint64_t k) const;
+  // Moves to that point: it becomes the latest.
+  Extended Jump(std::uint64_t k) { return latest_ = PointAfter(k); }
 
   Extended Latest() const { return latest_; }
 
