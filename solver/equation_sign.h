@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <span>
-
 #include "solver/solver.h"
 
 namespace rootscan {
@@ -17,9 +14,5 @@ int CertainEquationSign(Extended x);
 // fault in the range, and the product of any two of its values there is neither zero nor
 // beyond the extended range, just as for CertainEquationSign. Needs lo <= hi.
 int CertainEquationSignOver(Extended lo, Extended hi);
-
-// CertainEquationSign for every abscissa of a block, shared out over the processor's
-// cores. `signs` must be as long as `xs`.
-void CertainEquationSigns(std::span<const Extended> xs, std::span<std::int8_t> signs);
 
 }  // namespace rootscan

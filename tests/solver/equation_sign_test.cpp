@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <random>
-#include <vector>
 
 namespace rootscan {
 namespace {
@@ -39,17 +38,6 @@ TEST(CertainEquationSign, NeverContradictsTheExtendedValue) {
 TEST(CertainEquationSign, LeavesFaultsAndExtremesToTheExtendedEvaluation) {
   for (const Extended x : {0.0L, -0.0L, 1e-100L, -1e-95L, 701.0L, -701.0L, 11357.0L, 1e3000L}) {
     EXPECT_EQ(CertainEquationSign(x), 0) << static_cast<double>(x);
-  }
-}
-
-TEST(CertainEquationSigns, MatchesOnePointAtATimeOverABlock) {
-  std::vector<Extended> xs;
-  for (int i = 0; i < 50000; ++i)
-    xs.push_back(4 + i * 0.0001L);
-  std::vector<std::int8_t> signs(xs.size(), 99);
-  CertainEquationSigns(xs, signs);
-  for (std::size_t i = 0; i < xs.size(); ++i) {
-    ASSERT_EQ(signs[i], CertainEquationSign(xs[i])) << i;
   }
 }
 
