@@ -9,8 +9,8 @@
 #include <QPainter>
 #include <cmath>
 
-#include "window/chart_layout.h"
-#include "window/line_series.h"
+#include "window/chart/chart_layout.h"
+#include "window/chart/line_series.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "bench/ratio_reporter.h"
 #include "bench/walk_back_series.h"
-#include "window/ordered_points.h"
+#include "window/chart/ordered_points.h"
 
 namespace {
 

@@ -1,11 +1,13 @@
 #include "cli/command_line.h"
 
 #include <string_view>
+#include <utility>
 
 namespace rootscan {
 
 const char* const kUsage =
-    "Usage: rootscan-cli [--separator C] [--chart FILE] START END STEP TOLERANCE TABLE_STEP\n"
+    "Usage: rootscan-cli [--separator C] [--chart FILE] [--json] [--explain]\n"
+    "                    START END STEP TOLERANCE TABLE_STEP\n"
     "\n"
     "Finds the simple real roots of e^x/x^3 - sin^3(x) - 2 = 0 between START and END:\n"
     "scans with the search step STEP for sign changes, refines each root by the secant\n"
@@ -15,13 +17,30 @@ const char* const kUsage =
     "  --separator C  decimal separator of the numbers (default: the locale's, from\n"
     "                 LC_ALL, LC_NUMERIC or LANG; \".\" when there is none)\n"
     "  --chart FILE   write the tabulated points of f to FILE, one \"x y\" per line\n"
-    "  --help         show this text\n"
+    "  --json         one JSON document on standard output instead of the report lines,\n"
+    "                 same exit status\n"
+    "  --explain      the report lines, then a blank line and a short explanation (in\n"
+    "                 Russian) of each line and of each root the scan missed\n"
+    "  --help         show this text and exit\n"
+    "  --version      show the version and exit\n"
+    "  --             ends the options: every later word is a field text\n"
     "\n"
     "Standard output gets the report lines. Exit status: 0 done, 1 an input message (on\n"
     "standard error), 2 an error (on standard error), 64 a usage mistake, 74 FILE cannot\n"
     "be written.\n";
 
-std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments) {
+namespace {
+
+std::optional<CommandLine> Mistake(std::string* mistake, std::string text) {
+  if (mistake != nullptr)
+    *mistake = std::move(text);
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments,
+                                            std::string* mistake) {
   CommandLine result;
   std::vector<std::string> positional;
   bool optionsEnded = false;
@@ -39,6 +58,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       result.help = true;
       continue;
     }
+    if (argument == "--version") {
+      result.version = true;
+      continue;
+    }
     // "--name VALUE" or "--name=VALUE"
     std::string_view name = argument;
     std::optional<std::string> value;
@@ -47,26 +70,27 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       value = std::string(argument.substr(equals + 1));
     }
     if (name != "--separator" && name != "--chart")
-      return std::nullopt;
+      return Mistake(mistake, "unknown option '" + std::string(name) + "'");
     if (!value) {
       if (i + 1 >= arguments.size())
-        return std::nullopt;
+        return Mistake(mistake, "option '" + std::string(name) + "' needs a value");
       value = arguments[++i];
     }
     if (name == "--separator") {
       if (value->size() != 1)
-        return std::nullopt;
+        return Mistake(mistake, "--separator takes one character, not '" + *value + "'");
       result.separator = (*value)[0];
     } else {
       if (value->empty())
-        return std::nullopt;
+        return Mistake(mistake, "--chart needs a file name");
       result.chartFile = *value;
     }
   }
-  if (result.help)
+  if (result.help || result.version)
     return result;
   if (positional.size() != result.fields.size())
-    return std::nullopt;
+    return Mistake(mistake, "expected 5 field texts (START END STEP TOLERANCE TABLE_STEP), got " +
+                                std::to_string(positional.size()));
   for (std::size_t n = 0; n < positional.size(); ++n)
     result.fields[n] = positional[n];
   return result;

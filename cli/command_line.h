@@ -10,15 +10,17 @@ namespace rootscan {
 // What the command line asks for. The five field texts are taken exactly as given.
 struct CommandLine {
   bool help = false;
+  bool version = false;
   std::optional<char> separator;
   std::optional<std::string> chartFile;
   std::array<std::string, 5> fields;
 };
 
-// Parses the arguments after the program name. Only "--separator", "--chart", "--help"
-// and "--" are options, so a field text such as "-5" needs no escaping. Returns nothing
-// on a usage mistake.
-std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments);
+// Parses the arguments after the program name. Only words that start with "--" can be
+// options, so a field text such as "-5" needs no escaping. Returns nothing on a usage
+// mistake, and then puts a one-line description of it into `mistake` when given.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments,
+                                            std::string* mistake = nullptr);
 
 extern const char* const kUsage;
 

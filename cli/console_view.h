@@ -26,7 +26,7 @@ class ConsoleView : public SolveView {
   bool messageShown() const { return messageShown_; }
 
  private:
-  const std::array<std::string, 5>& fields_;
+  std::array<std::string, 5> fields_;  // a copy: the view may outlive the texts it was given
   std::FILE* chart_;
   std::vector<std::string> report_;
   bool messageShown_ = false;

@@ -25,13 +25,20 @@ enum ExitStatus {
 
 int main(int argc, char** argv) {
   using namespace rootscan;
-  const auto commandLine = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  std::string mistake;
+  const auto commandLine =
+      ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), &mistake);
   if (!commandLine) {
-    std::fputs(kUsage, stderr);
+    std::fprintf(stderr, "rootscan-cli: %s\nTry 'rootscan-cli --help' for more information.\n",
+                 mistake.empty() ? "wrong usage" : mistake.c_str());
     return kUsageMistake;
   }
   if (commandLine->help) {
     std::fputs(kUsage, stdout);
+    return kDone;
+  }
+  if (commandLine->version) {
+    std::printf("rootscan %s\n", ROOTSCAN_VERSION);
     return kDone;
   }
 
@@ -45,7 +52,10 @@ int main(int argc, char** argv) {
     }
   }
 
-  const char separator = commandLine->separator.value_or(LocaleDecimalSeparator());
+  // value_or would read the locale even when --separator was given: that costs a
+  // millisecond or two, as much as a whole solve.
+  const char separator =
+      commandLine->separator ? *commandLine->separator : LocaleDecimalSeparator();
   ConsoleView view(commandLine->fields, chart);
   int status = kDone;
   std::string error;

@@ -14,6 +14,10 @@ ROOTSCAN_PACKAGES=(
   locales fonts-liberation2
   # The window's end-to-end test: an X server, simulated typing, and screenshots.
   xvfb xdotool imagemagick
+  # The Debian package (scripts/package): CPack's DEB generator asks dpkg-shlibdeps and
+  # file; lintian judges the result. The tests validate the menu entry, the AppStream
+  # data and the manual pages with the tools Debian uses.
+  dpkg-dev file lintian desktop-file-utils appstream groff man-db
 )
 
 as_root() {

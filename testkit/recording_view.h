@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,10 @@ class RecordingView : public SolveView {
   void AppendReportLine(const std::string& line) override { report.push_back(line); }
   void AppendChartPoint(double x, double y, const std::string& label,
                         std::uint32_t colour) override {
+    // No input that a test gives needs this many; a table that never ends fails here
+    // instead of eating the machine's memory.
+    if (points.size() >= kRunawayTable)
+      throw std::runtime_error("the table does not end");
     points.push_back({x, y, label, colour});
   }
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
@@ -37,6 +42,8 @@ class RecordingView : public SolveView {
   std::vector<ChartPoint> points;
   std::vector<std::string> messages;
   int clears = 0;
+
+  static constexpr std::size_t kRunawayTable = std::size_t{1} << 22;
 };
 
 }  // namespace rootscan

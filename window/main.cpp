@@ -1,25 +1,61 @@
-// Program entry: the application object, the main window, the event loop. The process
-// ends with exit status 0 when the window is closed.
+// Program entry: the command line's --help and --version, then the application object,
+// the main window and the event loop. The process ends with exit status 0 when the window
+// is closed, 1 when there is no display to open it on, 64 on a usage mistake.
 #include <QApplication>
 #include <QIcon>
 
-#include "window/application_title.h"
-#include "window/modal_presenter.h"
-#include "window/unit1.h"
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "window/form/application_title.h"
+#include "window/display_guard.h"
+#include "window/form/modal_presenter.h"
+#include "window/program_options.h"
+#include "window/form/unit1.h"
+
+namespace {
+
+enum ExitStatus {
+  kDone = 0,
+  kUsageMistake = 64,  // EX_USAGE
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  // The program takes no command-line arguments: Qt is shown the program's name only, so
-  // it does not read its own options either.
+  using namespace rootscan;
+  // Answered before Qt starts, so they work without a display.
+  const ProgramOptions options =
+      ReadProgramOptions(std::vector<std::string>(argv + 1, argv + argc));
+  switch (options.request) {
+    case ProgramRequest::kShowHelp:
+      std::fputs(kWindowUsage, stdout);
+      return kDone;
+    case ProgramRequest::kShowVersion:
+      std::printf("rootscan %s\n", ROOTSCAN_VERSION);
+      return kDone;
+    case ProgramRequest::kUsageMistake:
+      std::fprintf(stderr, "rootscan: %s\nTry 'rootscan --help' for more information.\n",
+                   options.mistake.c_str());
+      return kUsageMistake;
+    case ProgramRequest::kOpenWindow:
+      break;
+  }
+
+  // Qt is shown the program's name only, so it does not read its own options either.
   int qtArgc = 1;
   char programName[] = "rootscan";
   char* qtArgv[] = {argc > 0 ? argv[0] : programName, nullptr};
+  std::optional<DisplayGuard> guard(std::in_place);
   QApplication application(qtArgc, qtArgv);
+  guard.reset();
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/rootscan/pictures/rootscan.png")));
   QGuiApplication::setDesktopFileName(QStringLiteral("rootscan"));
 
-  rootscan::ModalPresenter messages(
-      rootscan::ApplicationTitle(QCoreApplication::applicationFilePath()));
-  rootscan::TForm1 Form1(messages);
+  ModalPresenter messages(ApplicationTitle(QCoreApplication::applicationFilePath()));
+  TForm1 Form1(messages);
   Form1.show();
   return QApplication::exec();
 }

@@ -161,7 +161,11 @@ TEST(Cli, ExplainsItsUsage) {
     const ProcessResult result = Cli(args);
     EXPECT_EQ(result.status, 64) << ::testing::PrintToString(args);
     EXPECT_EQ(result.out, "");
-    EXPECT_EQ(result.err.rfind("Usage: rootscan-cli", 0), 0u);
+    // One line that names the mistake (the parser's tests check its words), then the hint.
+    EXPECT_EQ(result.err.rfind("rootscan-cli: ", 0), 0u) << result.err;
+    const std::string hint = "\nTry 'rootscan-cli --help' for more information.\n";
+    EXPECT_EQ(result.err.find('\n'), result.err.size() - hint.size()) << result.err;
+    EXPECT_TRUE(result.err.ends_with(hint)) << result.err;
   }
 }
 

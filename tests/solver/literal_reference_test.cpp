@@ -107,7 +107,17 @@ INSTANTIATE_TEST_SUITE_P(
         Input{"exponential_overflow_far_out", {"700", "11400", "10690", "0,0001", "20000"}},
         Input{"chart_overflow_far_out", {"11356", "11400", "0,01", "0,0001", "1"}},
         Input{"far_negative", {"-1E30", "-9,99E29", "1E25", "0,0001", "1E40"}},
-        Input{"cube_overflows_far_negative", {"-1E1700", "-9E1699", "1E1696", "0,0001", "1E1710"}}),
+        Input{"cube_overflows_far_negative", {"-1E1700", "-9E1699", "1E1696", "0,0001", "1E1710"}},
+        // Where a sign proof that is too eager would differ from the extended values.
+        Input{"start_just_past_a_root", {"6,132000903063", "7", "0,01", "0,0001", "0,1"}},
+        Input{"deep_zoom_on_a_root",
+              {"6,13200090306295", "6,13200090306305", "1E-16", "1E-18", "1E-14"}},
+        Input{"deep_zoom_on_the_first_root",
+              {"1,0191219364101", "1,0191219364102", "1E-16", "1E-18", "1E-14"}},
+        Input{"table_step_too_small_midway",
+              {"511,9999999999999999", "512", "1", "0,0001", "1,5E-17"}},
+        Input{"table_point_on_the_pole", {"-1", "1", "0,01", "0,0001", "0,5"}},
+        Input{"last_scan_point_just_past_the_end", {"5,0000000001", "6", "1", "0,0001", "0,1"}}),
     [](const auto& info) { return info.param.name; });
 
 // A decimal text of x with the comma, exact enough to give x back.

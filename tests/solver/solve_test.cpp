@@ -106,6 +106,44 @@ INSTANTIATE_TEST_SUITE_P(
                 6,
                 "",
                 "Floating point overflow."},
+        // Table points -1, -0,5 and then exactly 0, where f divides by zero.
+        Outcome{"table_point_on_the_pole",
+                Fields{"-1", "1", "0,01", "0,0001", "0,5"},
+                {},
+                2,
+                "",
+                "Floating point division by zero."},
+        // The scan point past 6 is admitted by the margin, and its pair up to 7 brackets the
+        // root near 6,132.
+        Outcome{"last_scan_point_just_past_the_end",
+                Fields{"5,0000000001", "6", "1", "0,0001", "0,1"},
+                {"1-й корень= 5,1605590", "2-й корень= 6,1320010"},
+                11,
+                "",
+                ""},
+        // A start a hair above the root near 6,132: every scan point has f > 0.
+        Outcome{"start_just_past_a_root",
+                Fields{"6,132000903063", "7", "0,01", "0,0001", "0,1"},
+                {kNoRoots},
+                9,
+                "",
+                ""},
+        // Search steps of 1E-16 across a window of 1E-13 around that root, in units of the
+        // last place: the sign change lies between two neighbouring scan points.
+        Outcome{"deep_zoom_on_a_root",
+                Fields{"6,13200090306295", "6,13200090306305", "1E-16", "1E-18", "1E-14"},
+                {"1-й корень= 6,1320010"},
+                10011,
+                "",
+                ""},
+        // The table moves by rounding up to 512; there the step is below half a unit in the
+        // last place, and X would stand still for ever.
+        Outcome{"table_step_too_small_midway",
+                Fields{"511,9999999999999999", "512", "1", "0,0001", "1,5E-17"},
+                {},
+                5,
+                "Ошибка ввода данных!\rШаг таблицы слишком мал для заданного интервала!",
+                ""},
         Outcome{"start_equals_end", With(2, "4"), {}, 0, kBadInterval, ""},
         Outcome{"end_below_start", With(2, "-7"), {}, 0, kBadInterval, ""},
         Outcome{"empty_start_beside_a_bad_text",
@@ -238,16 +276,12 @@ TEST(Solve, ReadsAndWritesNumbersWithTheGivenSeparator) {
 
 TEST(Solve, CountsTheSignChangeAcrossThePole) {
   // No table or scan point hits 0 exactly, so f's jump from -inf to +inf at the pole is a
-  // sign change like any other.
+  // sign change like any other; its refinement from -0,2 and 0,5 runs on to the root near
+  // 1,0191, outside the interval.
   RecordingView view({"-0,5", "0,5", "0,3", "0,0001", "0,3"});
-  try {
-    Solve(view, ',');
-  } catch (const EMathError&) {
-    // The refinement from beside the pole may fault; the count before it still shows.
-  }
+  Solve(view, ',');
   EXPECT_EQ(view.points.size(), 4u);
-  ASSERT_FALSE(view.report.empty());
-  EXPECT_EQ(view.report.front().rfind("1-й корень= ", 0), 0u);
+  EXPECT_EQ(view.report, Lines{"1-й корень= 1,0191220"});
 }
 
 }  // namespace

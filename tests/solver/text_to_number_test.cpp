@@ -86,6 +86,10 @@ TEST(TextToNumber, RejectsEverythingElseQuotingTheWholeText) {
       {"- 5", ','},
       {"+-5", ','},
       {"1E5000", ','},
+      // The exponent stops being read at 500, whatever its sign or the mantissa.
+      {"1E-5000", ','},
+      {"0E5000", ','},
+      {"1E4999", ','},
       {"2E4932", ','},
       {"1E4999", ','},
       {"\t5", ','},

@@ -45,8 +45,8 @@ else
   locale_name=C.UTF-8 separator=.
 fi
 
-# Arguments are given to show that the program ignores them.
-LC_ALL=$locale_name timeout 150 "$program" --style=windows -platform offscreen ignored.txt \
+# A word that is no option is given to show that the program passes over it.
+LC_ALL=$locale_name timeout 150 "$program" ignored.txt \
   >"$work/program.log" 2>&1 &
 program_pid=$!
 pids+=($program_pid)

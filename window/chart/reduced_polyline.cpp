@@ -1,0 +1,101 @@
+#include "window/chart/reduced_polyline.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace rootscan {
+
+namespace {
+
+constexpr double kReach = 1e6;  // box sizes a drawn coordinate may lie outside the box
+
+// The smallest and largest of `count` (at least one) values. Four running pairs keep the
+// processor busy instead of waiting on one chain of comparisons: this is the drawing's
+// inner loop over millions of points.
+std::pair<double, double> Extremes(const double* values, std::size_t count) {
+  double low[4], high[4];
+  for (int lane = 0; lane < 4; ++lane)
+    low[lane] = high[lane] = values[0];
+  std::size_t k = 0;
+  for (; k + 4 <= count; k += 4) {
+    for (int lane = 0; lane < 4; ++lane) {
+      low[lane] = std::min(low[lane], values[k + lane]);
+      high[lane] = std::max(high[lane], values[k + lane]);
+    }
+  }
+  for (; k < count; ++k) {
+    low[0] = std::min(low[0], values[k]);
+    high[0] = std::max(high[0], values[k]);
+  }
+  return {std::min({low[0], low[1], low[2], low[3]}),
+          std::max({high[0], high[1], high[2], high[3]})};
+}
+
+}  // namespace
+
+std::vector<PlotPoint> ReducedPolyline(std::span<const double> xs, std::span<const double> ys,
+                                       const ViewBox& box, double columns, double offset) {
+  std::vector<PlotPoint> out;
+  if (xs.empty())
+    return out;
+  const double width = box.xMax - box.xMin;
+  const double height = box.yMax - box.yMin;
+  const double xSpan = width > 0 ? width : 1;
+  const double ySpan = height > 0 ? height : 1;
+  auto keep = [&](std::size_t i) {
+    out.push_back({std::clamp(xs[i], box.xMin - kReach * xSpan, box.xMax + kReach * xSpan),
+                   std::clamp(ys[i], box.yMin - kReach * ySpan, box.yMax + kReach * ySpan)});
+  };
+
+  // [first, last) are the points within the box's x range.
+  const std::size_t first =
+      static_cast<std::size_t>(std::lower_bound(xs.begin(), xs.end(), box.xMin) - xs.begin());
+  const std::size_t last =
+      static_cast<std::size_t>(std::upper_bound(xs.begin(), xs.end(), box.xMax) - xs.begin());
+  if (first > 0)
+    keep(first - 1);
+
+  const std::size_t count = last - first;
+  if (!(columns > 0) || static_cast<double>(count) <= 4 * (columns + 1) || !(width > 0)) {
+    for (std::size_t i = first; i < last; ++i)
+      keep(i);
+  } else {
+    // Pixel column k holds the points with (x - xMin) * columns / width + offset in
+    // [k, k + 1); its right edge lies at xMin + (k + 1 - offset) * width / columns.
+    const int pixelColumns = static_cast<int>(std::ceil(columns + offset));
+    std::size_t i = first;
+    for (int column = 0; column < pixelColumns && i < last; ++column) {
+      // The last column takes the rest, the points at xMax included.
+      const std::size_t end =
+          column + 1 == pixelColumns
+              ? last
+              : static_cast<std::size_t>(
+                    std::lower_bound(xs.begin() + i, xs.begin() + last,
+                                     box.xMin + (column + 1 - offset) * (width / columns)) -
+                    xs.begin());
+      if (end == i)
+        continue;
+      const auto [low, high] = Extremes(ys.data() + i, end - i);
+      // The first point of each extreme value, as a walk through the column finds it.
+      const std::size_t lowest =
+          static_cast<std::size_t>(std::find(ys.begin() + i, ys.begin() + end, low) - ys.begin());
+      const std::size_t highest =
+          static_cast<std::size_t>(std::find(ys.begin() + i, ys.begin() + end, high) - ys.begin());
+      // The first, the extremes in line order, and the last of the column.
+      const std::size_t marks[4] = {i, std::min(lowest, highest), std::max(lowest, highest),
+                                    end - 1};
+      for (int m = 0; m < 4; ++m) {
+        if (m == 0 || marks[m] != marks[m - 1])
+          keep(marks[m]);
+      }
+      i = end;
+    }
+  }
+
+  if (last < xs.size())
+    keep(last);
+  return out;
+}
+
+}  // namespace rootscan

@@ -1,0 +1,44 @@
+#include "window/form/solve_progress.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QWidget>
+#include <cmath>
+
+#include "window/form/application_title.h"
+
+namespace rootscan {
+
+namespace {
+constexpr int kSteps = 1000;
+}
+
+SolveProgress::SolveProgress(QWidget& window, int delayMs) : window_(window), delayMs_(delayMs) {
+  clock_.start();
+}
+
+SolveProgress::~SolveProgress() {
+  delete dialog_.data();
+}
+
+bool SolveProgress::KeepGoing(double shareDone) {
+  if (dialog_.isNull()) {
+    if (clock_.elapsed() < delayMs_)
+      return true;
+    dialog_ = new QProgressDialog(QStringLiteral("Идёт решение…"), QStringLiteral("Отмена"), 0,
+                                  kSteps, &window_);
+    dialog_->setObjectName(QStringLiteral("SolveProgress"));
+    dialog_->setWindowTitle(ApplicationTitle(QCoreApplication::applicationFilePath()));
+    dialog_->setWindowModality(Qt::ApplicationModal);
+    dialog_->setMinimumDuration(0);
+    dialog_->setAutoClose(false);
+    dialog_->setAutoReset(false);
+    dialog_->show();
+  }
+  dialog_->setValue(static_cast<int>(std::lround(shareDone * kSteps)));
+  // The dialog is modal: the events handled here repaint the window and serve the dialog.
+  QCoreApplication::processEvents();
+  return !dialog_->wasCanceled();
+}
+
+}  // namespace rootscan

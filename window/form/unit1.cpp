@@ -1,0 +1,120 @@
+#include "window/form/unit1.h"
+
+#include <QEvent>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <array>
+
+#include "regional/locale_decimal_separator.h"
+#include "solver/solver.h"
+#include "window/chart/line_series.h"
+#include "window/form/entry_field.h"
+#include "window/form/form_view.h"
+#include "window/form/handler_errors.h"
+#include "window/form/keystroke_filters.h"
+#include "window/form/push_buttons.h"
+#include "window/form/report_box.h"
+#include "window/form/solve_progress.h"
+
+namespace rootscan {
+
+TForm1::TForm1(MessagePresenter& messages, QWidget* parent)
+    : QScrollArea(parent), messages_(messages) {
+  // Read before the layout: the default texts of the step fields are written with it.
+  ReadDecimalSeparator();
+  LoadLayout();
+  BindEvents();
+  // The creation event comes once the whole layout is there.
+  RunHandler(messages_, [this] { FormCreate(this); });
+}
+
+void TForm1::BindEvents() {
+  connect(Button1, &QPushButton::clicked, this,
+          [this] { RunHandler(messages_, [this] { Button1Click(Button1); }); });
+  // The close kind of button closes its window; no handler of the program runs.
+  connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
+
+  const std::array<std::pair<EntryField*, void (TForm1::*)(QObject*, char32_t&)>, 5> filters{{
+      {Edit1, &TForm1::Edit1KeyPress},
+      {Edit2, &TForm1::Edit2KeyPress},
+      {Edit3, &TForm1::Edit3KeyPress},
+      {Edit4, &TForm1::Edit4KeyPress},
+      {Edit5, &TForm1::Edit5KeyPress},
+  }};
+  for (const auto& [field, handler] : filters) {
+    field->OnKeyPress = [this, handler](QObject* Sender, char32_t& Key) {
+      RunHandler(messages_, [&] { (this->*handler)(Sender, Key); });
+    };
+  }
+  new PushButtonKeys({Button1, BitBtn1}, this);
+}
+
+void TForm1::ReadDecimalSeparator() {
+  decimalSeparator_ = LocaleDecimalSeparator();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LocaleChange) {
+    ReadDecimalSeparator();
+    Series1->SetLabelSeparators(QLatin1Char(decimalSeparator_), QLocale().groupSeparator());
+  }
+  QScrollArea::changeEvent(event);
+}
+
+void TForm1::FormCreate(QObject* /*Sender*/) {
+  ClearReportBox(*Memo1);
+}
+
+void TForm1::Button1Click(QObject* /*Sender*/) {
+  SolveProgress progress(*this, solveProgressDelayMs);
+  FormView view(
+      {Edit1, Edit2, Edit3, Edit4, Edit5}, *Memo1, *Series1, messages_,
+      [&progress](double shareDone) { return progress.KeepGoing(shareDone); }, chartPointBudget);
+  // The chart shows the solve's points once the action has returned, by error or not.
+  struct HoldChart {
+    LineSeries& series;
+    explicit HoldChart(LineSeries& s) : series(s) { series.Hold(); }
+    ~HoldChart() { series.Release(); }
+  } hold(*Series1);
+  Solve(view, decimalSeparator_);
+}
+
+void TForm1::FilterKey(char32_t& key, bool minusAllowed, const char* message,
+                       QWidget& enterTarget) {
+  switch (JudgeKeystroke(key, minusAllowed, decimalSeparator_)) {
+    case KeystrokeVerdict::LetThrough:
+      return;
+    case KeystrokeVerdict::MoveFocus:
+      // Enter stays 13 and goes on to the field it was typed in, which adds nothing.
+      enterTarget.setFocus(Qt::OtherFocusReason);
+      return;
+    case KeystrokeVerdict::Refuse:
+      messages_.ShowMessage(QString::fromUtf8(message));
+      key = 0;
+      return;
+  }
+}
+
+// The Enter chain runs through the fields to Button1; it is written here, not taken from
+// the tab order.
+void TForm1::Edit1KeyPress(QObject* /*Sender*/, char32_t& Key) {
+  FilterKey(Key, true, kDigitsCommaMinusMessage, *Edit2);
+}
+
+void TForm1::Edit2KeyPress(QObject* /*Sender*/, char32_t& Key) {
+  FilterKey(Key, true, kDigitsCommaMinusMessage, *Edit3);
+}
+
+void TForm1::Edit3KeyPress(QObject* /*Sender*/, char32_t& Key) {
+  FilterKey(Key, false, kDigitsCommaMessage, *Edit4);
+}
+
+void TForm1::Edit4KeyPress(QObject* /*Sender*/, char32_t& Key) {
+  FilterKey(Key, false, kDigitsCommaMessage, *Edit5);
+}
+
+void TForm1::Edit5KeyPress(QObject* /*Sender*/, char32_t& Key) {
+  FilterKey(Key, false, kDigitsCommaMessage, *Button1);
+}
+
+}  // namespace rootscan
