@@ -115,7 +115,7 @@ void AppendPoint(SolveView& view, Extended x, Extended y) {
 }
 
 // The points after X: X + step, X + 2 step, ... (each sum formed from the one before, as
-// the table and the scan form them), as many as `ahead` holds; stops after the first beyond
+// the table forms them), as many as `ahead` holds; stops after the first beyond
 // `bound`, at a sum that did not move, or at one that left the range, each of which the
 // loop then meets in its turn.
 std::size_t NextPoints(Extended x, Extended step, Extended bound, std::span<Extended> ahead) {
@@ -241,6 +241,8 @@ class ScanTicker {
 // A range proof is tried on runs of at least this many points; shorter ones go point by
 // point.
 constexpr std::uint64_t kShortestRun = 4;
+// More points than a binade holds, so no run is cut short by this.
+constexpr std::uint64_t kLongestRun = std::uint64_t{1} << 63;
 
 // Returns false when the scan ended early with a message or was cancelled.
 bool ScanForRoots(SolveView& view, char separator, SolveState& s, Extended bound,
@@ -260,7 +262,7 @@ bool ScanForRoots(SolveView& view, char separator, SolveState& s, Extended bound
       if (const int sign = CertainEquationSignOver(s.X, jumps.PointAfter(k)); sign != 0) {
         s.X = jumps.Jump(k);
         here = {s.X, sign, 0};
-        if (k == span)
+        if (k == span && span < kLongestRun)
           span *= 2;
         if (!ticker.Tick(s.X))
           return false;
