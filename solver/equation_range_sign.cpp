@@ -14,7 +14,7 @@
 // - x >= 700: q > 10^295 is increasing, so f > 0; up to where ln q reaches 8190 ln 2 - 1,
 //   q < 2^8190 and e^x is far from overflowing.
 //
-// So wherever a sign is given, |f| lies between 1/4 and 2^8191 for the exact and the
+// So wherever a sign is given, |f| lies between 2^-46 and 2^8191 for the exact and the
 // extended value alike: no fault, and no product of two values that overflows or vanishes.
 #include <algorithm>
 #include <cmath>
