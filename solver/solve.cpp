@@ -45,6 +45,11 @@ const std::string kTableStepTooSmall =
     kInputError + "Шаг таблицы слишком мал для заданного интервала!";
 const std::string kTableTooLarge =
     kInputError + "Шаг таблицы слишком мал для такого интервала: график не поместится в памяти!";
+const std::string kTableTooLargeWithEarlierPoints =
+    kInputError +
+    "Шаг таблицы слишком мал для такого интервала: вместе с точками прежних решений график не "
+    "поместится в памяти!\rОсвободите память командой «Очистить график» в меню графика "
+    "(правая кнопка мыши на графике).";
 const std::string kRootLineMiddle = "-й корень= ";
 const std::string kNoRoots = "На заданном интервале простых корней нет";
 
@@ -148,8 +153,11 @@ bool DrawTable(SolveView& view, char separator, SolveState& s, Extended bound, P
   // The points still to come, in plain extended arithmetic: a huge count is no fault, just
   // too many. Accumulated rounding can add one more point than this.
   const Extended remaining = std::floor((bound - s.X) / step);
-  if (remaining > static_cast<Extended>(view.ChartPointsAllowed())) {
-    view.ShowMessage(kTableTooLarge);
+  const auto allowed = static_cast<Extended>(view.ChartPointsAllowed());
+  if (remaining > allowed) {
+    // The table's first point is among those held already.
+    const bool fitsAlone = remaining + 1 <= allowed + static_cast<Extended>(view.ChartPointsHeld());
+    view.ShowMessage(fitsAlone ? kTableTooLargeWithEarlierPoints : kTableTooLarge);
     return false;
   }
   progress.SetTableStep(step);

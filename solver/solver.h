@@ -114,6 +114,10 @@ class SolveView {
   // How many more points the chart may take. A table that would need more is refused
   // before it grows, so that the points of all solves stay within a memory budget.
   virtual std::uint64_t ChartPointsAllowed() { return kChartPointBudget; }
+  // How many points the chart holds, the running solve's included. A table refused only
+  // because of the earlier solves' points gets a message that says so and how to clear
+  // the chart.
+  virtual std::uint64_t ChartPointsHeld() { return 0; }
   // Called now and then while the action runs, with the share of its work done (0..1).
   // Returning false ends the action where it is; what it added stays.
   virtual bool KeepGoing(double /*shareDone*/) { return true; }

@@ -69,6 +69,41 @@ TEST(SolveBudget, DefaultViewsTakeTheSameBudget) {
   EXPECT_EQ(view.messages, std::vector<std::string>{kTableTooLarge});
 }
 
+// Earlier solves' points: the refusal names the command that clears the chart only when
+// the table would fit without them.
+class HoldingView : public RecordingView {
+ public:
+  HoldingView(std::array<std::string, 5> fields, std::uint64_t held)
+      : RecordingView(std::move(fields)), held_(held) {}
+  std::uint64_t ChartPointsAllowed() override { return 100 - held_ - points.size(); }
+  std::uint64_t ChartPointsHeld() override { return held_ + points.size(); }
+
+ private:
+  std::uint64_t held_;
+};
+
+TEST(SolveBudget, ARefusalCausedByEarlierPointsNamesTheClearCommand) {
+  const std::string earlier =
+      "Ошибка ввода данных!\rШаг таблицы слишком мал для такого интервала: вместе с точками "
+      "прежних решений график не поместится в памяти!\rОсвободите память командой «Очистить "
+      "график» в меню графика (правая кнопка мыши на графике).";
+  struct {
+    const char* name;
+    std::uint64_t held;
+    const char* tableStep;
+    std::string message;
+  } const cases[] = {
+      {"61 points fit beside 39 held", 39, "0,05", ""},
+      {"61 points fit alone, not beside 40 held", 40, "0,05", earlier},
+      {"301 points fit not even alone", 40, "0,01", kTableTooLarge},
+  };
+  for (const auto& c : cases) {
+    HoldingView view({"4", "7", "0,01", "0,0001", c.tableStep}, c.held);
+    Solve(view, ',');
+    EXPECT_EQ(view.messages.empty() ? std::string() : view.messages.front(), c.message) << c.name;
+  }
+}
+
 TEST(SolveCancel, EndsTheActionWhereItIsKeepingWhatItAdded) {
   // 3e5 scan points: progress is reported during the scan, after the table's 31 points.
   LimitedView view({"4", "7", "0,00001", "0,0001", "0,1"}, SolveView::kChartPointBudget, 1);

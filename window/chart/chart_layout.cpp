@@ -9,6 +9,7 @@
 #include <QLineSeries>
 #include <QPen>
 
+#include "window/chart/chart_view.h"
 #include "window/chart/line_series.h"
 #include "window/form/window_fonts.h"
 
@@ -52,7 +53,8 @@ void PlaceLegend(const QChartView& view, QChart& chart) {
 
 LineSeries* LayOutChart(QChartView& view, const QColor& background) {
   view.setFrameShape(QFrame::NoFrame);
-  view.setFocusPolicy(Qt::NoFocus);  // the chart is no tab stop
+  // The chart is no tab stop: a click gives it the keys that zoom and pan.
+  view.setFocusPolicy(Qt::ClickFocus);
   view.setBackgroundBrush(background);
 
   QChart* chart = view.chart();
@@ -90,7 +92,10 @@ LineSeries* LayOutChart(QChartView& view, const QColor& background) {
   line->attachAxis(axisY);
 
   PlaceLegend(view, *chart);
-  return new LineSeries(*line, *axisX, *axisY, &view);
+  auto* series = new LineSeries(*line, *axisX, *axisY, &view);
+  if (auto* explorable = qobject_cast<ChartView*>(&view))
+    explorable->SetSeries(series);
+  return series;
 }
 
 }  // namespace rootscan

@@ -11,7 +11,7 @@ namespace rootscan {
 
 class LineSeries;
 
-// Returns the series, owned by `view`.
+// Returns the series, owned by `view`. A ChartView is given the series to explore.
 LineSeries* LayOutChart(QChartView& view, const QColor& background);
 
 }  // namespace rootscan

@@ -2,16 +2,16 @@
 
 #include <QCategoryAxis>
 #include <QChart>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
-#include <QList>
-#include <QPointF>
-#include <QtMath>
+#include <QRectF>
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "window/chart/axis_scale.h"
-#include "window/chart/reduced_polyline.h"
 #include "window/chart/tick_label.h"
 
 namespace rootscan {
@@ -22,22 +22,47 @@ namespace {
 // size: the x axis is long and its labels short, the y axis is short.
 constexpr int kMaxIntervalsX = 15;
 constexpr int kMaxIntervalsY = 8;
+constexpr double kColumnsBeforeLayout = 4000;
 
-void ApplyScale(QCategoryAxis& axis, const AxisScale& scale, QChar decimalSeparator,
+// A view narrower than this share of its coordinates' size is handed to Qt shifted, since
+// Qt takes a range change below a 1e-12 share of the values for no change at all.
+constexpr double kShiftBelowShare = 1e-6;
+// The narrowest view: some hundred steps of a double at its coordinates, so neighbouring
+// ticks and pixel columns still fall on different values.
+constexpr double kNarrowestShare = 1e-13;
+
+void ApplyScale(QCategoryAxis& axis, const AxisScale& scale, double origin, QChar decimalSeparator,
                 const QString& groupSeparator) {
   for (const QString& label : axis.categoriesLabels())
     axis.remove(label);
-  axis.setRange(scale.minimum, scale.maximum);
-  axis.setStartValue(scale.minimum);
+  axis.setRange(scale.minimum - origin, scale.maximum - origin);
+  axis.setStartValue(scale.minimum - origin);
+  const double increment =
+      scale.ticks.size() > 1 ? scale.ticks[1] - scale.ticks[0] : scale.maximum - scale.minimum;
   // The category axis needs distinct labels; a tick whose label repeats the previous one
-  // (an increment below the three shown decimals) is left out.
+  // is left out.
   QString previous;
   for (const double tick : scale.ticks) {
-    const QString label = TickLabel(tick, decimalSeparator, groupSeparator);
+    const QString label = AxisTickLabel(tick, increment, decimalSeparator, groupSeparator);
     if (label == previous)
       continue;
-    axis.append(label, tick);
+    axis.append(label, tick - origin);
     previous = label;
+  }
+}
+
+double OriginFor(double low, double high) {
+  const double size = std::max(std::abs(low), std::abs(high));
+  return high - low < kShiftBelowShare * size ? low + (high - low) / 2 : 0.0;
+}
+
+// Widens [low, high] about its centre to at least the narrowest view.
+void Widen(double& low, double& high) {
+  const double centre = low + (high - low) / 2;
+  const double least = std::max(kNarrowestShare * std::abs(centre), 1e-300);
+  if (!(high - low >= least)) {
+    low = centre - least / 2;
+    high = centre + least / 2;
   }
 }
 
@@ -46,16 +71,9 @@ void ApplyScale(QCategoryAxis& axis, const AxisScale& scale, QChar decimalSepara
 LineSeries::LineSeries(QLineSeries& line, QCategoryAxis& axisX, QCategoryAxis& axisY,
                        QObject* parent)
     : QObject(parent), line_(line), axisX_(axisX), axisY_(axisY) {
-  auto reduceSoon = [this] {
-    if (reducePending_)
-      return;
-    reducePending_ = true;
-    QMetaObject::invokeMethod(this, &LineSeries::ShowReduced, Qt::QueuedConnection);
-  };
-  connect(&axisX_, &QValueAxis::rangeChanged, this, reduceSoon);
-  connect(&axisY_, &QValueAxis::rangeChanged, this, reduceSoon);
+  view_ = {axisX_.min(), axisX_.max(), axisY_.min(), axisY_.max()};
   if (QChart* chart = line_.chart())
-    connect(chart, &QChart::plotAreaChanged, this, reduceSoon);
+    connect(chart, &QChart::plotAreaChanged, this, &LineSeries::ScheduleReduce);
 }
 
 void LineSeries::AddXY(double x, double y, std::string label, std::uint32_t colour) {
@@ -84,20 +102,82 @@ void LineSeries::ScheduleRedraw() {
   QMetaObject::invokeMethod(this, &LineSeries::Redraw, Qt::QueuedConnection);
 }
 
+void LineSeries::ScheduleReduce() {
+  if (reducePending_)
+    return;
+  reducePending_ = true;
+  QMetaObject::invokeMethod(this, &LineSeries::ShowReduced, Qt::QueuedConnection);
+}
+
 void LineSeries::SetLabelSeparators(QChar decimalSeparator, const QString& groupSeparator) {
   decimalSeparator_ = decimalSeparator;
-  groupSeparator_ = groupSeparator;
-  ScaleAxes();
+  groupSeparator_ = LabelGroupSeparator(decimalSeparator, groupSeparator);
+  ApplyView();
 }
 
 void LineSeries::Redraw() {
   redrawPending_ = false;
   if (held_)
     return;
+  const std::size_t before = points_.Committed();
   points_.Commit();
-  reducePending_ = true;  // rescaling changes the range: one reduction below serves
-  ScaleAxes();
+  if (points_.Committed() != before)
+    pyramid_.Rebuild(points_.Ys(), points_.FirstChangedByLastCommit());
+  reducePending_ = true;  // the view is set anew: one reduction below serves
+  ApplyView();
   ShowReduced();
+}
+
+void LineSeries::ShowView(ViewBox box) {
+  if (!(box.xMax > box.xMin) || !(box.yMax > box.yMin))
+    return;
+  Widen(box.xMin, box.xMax);
+  Widen(box.yMin, box.yMax);
+  if (!std::isfinite(box.xMin) || !std::isfinite(box.xMax) || !std::isfinite(box.yMin) ||
+      !std::isfinite(box.yMax))
+    return;
+  automatic_ = false;
+  view_ = box;
+  reducePending_ = true;
+  ApplyView();
+  ShowReduced();
+}
+
+void LineSeries::RestoreAutomaticRanges() {
+  automatic_ = true;
+  reducePending_ = true;
+  ApplyView();
+  ShowReduced();
+}
+
+void LineSeries::ApplyView() {
+  if (points_.Committed() == 0)
+    return;
+  AxisScale scaleX, scaleY;
+  if (automatic_) {
+    const std::span<const double> xs = points_.Xs();
+    scaleX = AutomaticScale(xs.front(), xs.back(), kMaxIntervalsX);
+    scaleY = AutomaticScale(points_.LowestY(), points_.HighestY(), kMaxIntervalsY);
+    view_ = {scaleX.minimum, scaleX.maximum, scaleY.minimum, scaleY.maximum};
+  } else {
+    scaleX = AutomaticScale(view_.xMin, view_.xMax, kMaxIntervalsX);
+    scaleY = AutomaticScale(view_.yMin, view_.yMax, kMaxIntervalsY);
+  }
+  origin_ = automatic_
+                ? QPointF()
+                : QPointF(OriginFor(view_.xMin, view_.xMax), OriginFor(view_.yMin, view_.yMax));
+  ApplyScale(axisX_, scaleX, origin_.x(), decimalSeparator_, groupSeparator_);
+  ApplyScale(axisY_, scaleY, origin_.y(), decimalSeparator_, groupSeparator_);
+  PlaceOverlays();
+  emit viewChanged();
+}
+
+QPointF LineSeries::ToChartValue(QPointF point) const {
+  return point - origin_;
+}
+
+QPointF LineSeries::FromChartValue(QPointF value) const {
+  return value + origin_;
 }
 
 void LineSeries::ShowReduced() {
@@ -108,27 +188,73 @@ void LineSeries::ShowReduced() {
   // pixel, since a one-pixel pen near a column's edge also touches its neighbour.
   const QChart* chart = line_.chart();
   const QRectF area = chart != nullptr ? chart->plotArea() : QRectF();
-  const ViewBox box{axisX_.min(), axisX_.max(), axisY_.min(), axisY_.max()};
+  // Before the chart is first laid out its plotting area is empty: a generous width stands
+  // in, rather than every point, until the area's change asks again.
+  const double columns = area.width() > 0 ? area.width() * 2 : kColumnsBeforeLayout;
   const std::vector<PlotPoint> reduced =
-      ReducedPolyline(points_.Xs(), points_.Ys(), box, area.width() * 2,
-                      (area.left() - std::floor(area.left())) * 2);
+      ReducedPolyline(points_.Xs(), points_.Ys(), view_, columns,
+                      (area.left() - std::floor(area.left())) * 2, &pyramid_);
   QList<QPointF> shown;
   shown.reserve(static_cast<qsizetype>(reduced.size()));
   for (const PlotPoint& point : reduced)
-    shown.append({point.x, point.y});
+    shown.append(ToChartValue({point.x, point.y}));
   // A new size or range often leaves the few points unchanged: then nothing is redrawn.
   if (shown != line_.points())
     line_.replace(shown);
 }
 
-void LineSeries::ScaleAxes() {
-  if (points_.Committed() == 0)
+void LineSeries::Clear() {
+  points_ = OrderedPoints();
+  pyramid_.Clear();
+  line_.clear();
+  for (auto& [series, points] : overlays_) {
+    points.clear();
+    series->clear();
+  }
+  automatic_ = true;
+  origin_ = QPointF();
+  for (QCategoryAxis* axis : {&axisX_, &axisY_}) {
+    for (const QString& label : axis->categoriesLabels())
+      axis->remove(label);
+  }
+  emit cleared();
+  emit viewChanged();
+}
+
+void LineSeries::AddOverlay(QXYSeries* series) {
+  QChart* chart = line_.chart();
+  if (chart == nullptr)
     return;
-  const std::span<const double> xs = points_.Xs();
-  ApplyScale(axisX_, AutomaticScale(xs.front(), xs.back(), kMaxIntervalsX), decimalSeparator_,
-             groupSeparator_);
-  ApplyScale(axisY_, AutomaticScale(points_.LowestY(), points_.HighestY(), kMaxIntervalsY),
-             decimalSeparator_, groupSeparator_);
+  chart->addSeries(series);
+  series->attachAxis(&axisX_);
+  series->attachAxis(&axisY_);
+  for (QLegendMarker* marker : chart->legend()->markers(series))
+    marker->setVisible(false);
+  overlays_[series] = {};
+  connect(series, &QObject::destroyed, this,
+          [this, series] { overlays_.erase(static_cast<QXYSeries*>(series)); });
+}
+
+void LineSeries::SetOverlayPoints(QXYSeries* series, QList<QPointF> points) {
+  const auto found = overlays_.find(series);
+  if (found == overlays_.end())
+    return;
+  found->second = std::move(points);
+  QList<QPointF> shown;
+  shown.reserve(found->second.size());
+  for (const QPointF& point : found->second)
+    shown.append(ToChartValue(point));
+  series->replace(shown);
+}
+
+void LineSeries::PlaceOverlays() {
+  for (auto& [series, points] : overlays_) {
+    QList<QPointF> shown;
+    shown.reserve(points.size());
+    for (const QPointF& point : points)
+      shown.append(ToChartValue(point));
+    series->replace(shown);
+  }
 }
 
 }  // namespace rootscan

@@ -2,20 +2,32 @@
 // two axes only show them. Adding a point stores it and marks the chart for redrawing; the
 // drawing happens once, when the event loop next runs, however many points came meanwhile.
 // The Qt series gets only the few points per pixel column that can change the picture
-// (ReducedPolyline), recomputed whenever the plotting area or the axes' range changes, while
-// the axes span all points.
+// (ReducedPolyline over a MinMaxPyramid), recomputed whenever the plotting area or the view
+// changes.
+//
+// The view is the part of the plane shown. It follows the points (the automatic ranges)
+// until the user zooms or pans, and again once the automatic ranges are restored. Qt's
+// chart ignores a range change smaller than a millionth of a millionth of the range's
+// value, so a deep view is handed to Qt shifted by an origin near its centre; the axis
+// labels and every overlay are placed with the same shift.
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QPointF>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 
+#include "window/chart/min_max_pyramid.h"
 #include "window/chart/ordered_points.h"
+#include "window/chart/reduced_polyline.h"
 
 class QCategoryAxis;
 class QLineSeries;
+class QXYSeries;
 
 namespace rootscan {
 
@@ -36,6 +48,7 @@ class LineSeries : public QObject {
   const OrderedPoints& Points();
   // Points added and not yet drawn included.
   std::size_t Count() const { return points_.Count(); }
+  const MinMaxPyramid& Pyramid() const { return pyramid_; }
 
   // While held, nothing is drawn: a running solve action lets the window repaint without
   // showing its points before it has returned. Release() asks for the one redraw.
@@ -44,20 +57,58 @@ class LineSeries : public QObject {
 
   // The separators of the axis labels; the labels are rewritten at once.
   void SetLabelSeparators(QChar decimalSeparator, const QString& groupSeparator);
+  QChar DecimalSeparator() const { return decimalSeparator_; }
 
-  // Rescales both axes to every stored point and shows them.
+  // Rescales both axes to every stored point (unless the user has set the view) and shows
+  // them.
   void Redraw();
 
+  // The part of the plane shown, in the points' coordinates.
+  ViewBox View() const { return view_; }
+  // True while the view follows the points.
+  bool FollowsPoints() const { return automatic_; }
+  // Shows `box` (a user's zoom or pan) until the automatic ranges are restored. A box
+  // narrower than the doubles can resolve is widened about its centre.
+  void ShowView(ViewBox box);
+  void RestoreAutomaticRanges();
+
+  // Between the points' coordinates and the values of Qt's chart.
+  QPointF ToChartValue(QPointF point) const;
+  QPointF FromChartValue(QPointF value) const;
+
+  // Removes every point and every overlay's points, gives their memory back, and restores
+  // the automatic ranges.
+  void Clear();
+
+  // Another series drawn over the line (markers, secant lines): attached to the chart's
+  // axes, kept out of the legend, and given its points in the points' coordinates, so it
+  // follows zoom and pan like the line. The chart owns `series`.
+  void AddOverlay(QXYSeries* series);
+  void SetOverlayPoints(QXYSeries* series, QList<QPointF> points);
+
+ signals:
+  // The view has changed: a zoom, a pan, new points under the automatic ranges, a clear.
+  void viewChanged();
+  // Clear() has removed everything drawn.
+  void cleared();
+
  private:
-  void ScaleAxes();
+  void ApplyView();
   void ScheduleRedraw();
-  // Hands the chart the points worth drawing at the current size and axis range.
+  void ScheduleReduce();
+  // Hands the chart the points worth drawing at the current size and view.
   void ShowReduced();
+  void PlaceOverlays();
 
   OrderedPoints points_;
+  MinMaxPyramid pyramid_;
   QLineSeries& line_;
   QCategoryAxis& axisX_;
   QCategoryAxis& axisY_;
+  ViewBox view_{0, 1, 0, 1};
+  QPointF origin_;  // subtracted from every coordinate handed to Qt
+  bool automatic_ = true;
+  std::map<QXYSeries*, QList<QPointF>> overlays_;
   QChar decimalSeparator_ = QLatin1Char(',');
   QString groupSeparator_ = QStringLiteral(" ");
   bool redrawPending_ = false;

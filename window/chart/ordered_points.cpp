@@ -105,7 +105,8 @@ void OrderedPoints::Commit() {
 
   std::size_t from = existing;            // existing points still to place: [0, from)
   std::size_t staged = stagedXs_.size();  // staged points still to place: [0, staged)
-  for (std::size_t to = total; staged > 0;) {
+  std::size_t to = total;
+  while (staged > 0) {
     --to;
     if (from > 0 && xs_[from - 1] > stagedXs_[staged - 1]) {
       --from;
@@ -125,6 +126,7 @@ void OrderedPoints::Commit() {
       }
     }
   }
+  firstChanged_ = to;  // the points before the first staged one kept their places
   Release(stagedXs_);
   Release(stagedYs_);
   Release(stagedLabels_);

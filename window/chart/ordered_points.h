@@ -42,6 +42,8 @@ class OrderedPoints {
   std::span<const double> Xs() const { return xs_; }
   std::span<const double> Ys() const { return ys_; }
   Point operator[](std::size_t index) const;
+  // Where the last Commit() put its first point: the points before it did not move.
+  std::size_t FirstChangedByLastCommit() const { return firstChanged_; }
   // The smallest and largest committed y; meaningless while nothing is committed.
   double LowestY() const { return lowestY_; }
   double HighestY() const { return highestY_; }
@@ -60,8 +62,9 @@ class OrderedPoints {
   std::vector<double> stagedYs_;
   std::vector<std::string> stagedLabels_;     // empty while every staged point has the
   std::vector<std::uint32_t> stagedColours_;  // empty label and the series' colour
-  bool keepsLabels_ = false;                    // labels_ and colours_ are kept
-  bool stagingKeepsLabels_ = false;              // stagedLabels_ and stagedColours_ are kept
+  bool keepsLabels_ = false;                  // labels_ and colours_ are kept
+  bool stagingKeepsLabels_ = false;           // stagedLabels_ and stagedColours_ are kept
+  std::size_t firstChanged_ = 0;
   double lowestY_ = 0;
   double highestY_ = 0;
 };

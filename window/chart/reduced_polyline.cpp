@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <utility>
+
+#include "window/chart/min_max_pyramid.h"
 
 namespace rootscan {
 
@@ -35,7 +38,8 @@ std::pair<double, double> Extremes(const double* values, std::size_t count) {
 }  // namespace
 
 std::vector<PlotPoint> ReducedPolyline(std::span<const double> xs, std::span<const double> ys,
-                                       const ViewBox& box, double columns, double offset) {
+                                       const ViewBox& box, double columns, double offset,
+                                       const MinMaxPyramid* pyramid) {
   std::vector<PlotPoint> out;
   if (xs.empty())
     return out;
@@ -76,12 +80,17 @@ std::vector<PlotPoint> ReducedPolyline(std::span<const double> xs, std::span<con
                     xs.begin());
       if (end == i)
         continue;
-      const auto [low, high] = Extremes(ys.data() + i, end - i);
       // The first point of each extreme value, as a walk through the column finds it.
-      const std::size_t lowest =
-          static_cast<std::size_t>(std::find(ys.begin() + i, ys.begin() + end, low) - ys.begin());
-      const std::size_t highest =
-          static_cast<std::size_t>(std::find(ys.begin() + i, ys.begin() + end, high) - ys.begin());
+      std::size_t lowest, highest;
+      if (pyramid != nullptr) {
+        std::tie(lowest, highest) = pyramid->Extremes(ys, i, end);
+      } else {
+        const auto [low, high] = Extremes(ys.data() + i, end - i);
+        lowest =
+            static_cast<std::size_t>(std::find(ys.begin() + i, ys.begin() + end, low) - ys.begin());
+        highest = static_cast<std::size_t>(std::find(ys.begin() + i, ys.begin() + end, high) -
+                                           ys.begin());
+      }
       // The first, the extremes in line order, and the last of the column.
       const std::size_t marks[4] = {i, std::min(lowest, highest), std::max(lowest, highest),
                                     end - 1};

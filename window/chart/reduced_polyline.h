@@ -8,6 +8,8 @@
 
 namespace rootscan {
 
+class MinMaxPyramid;
+
 struct ViewBox {
   double xMin, xMax, yMin, yMax;
 };
@@ -23,7 +25,10 @@ struct PlotPoint {
 // the edges. Coordinates far outside the box are pulled in to a
 // million box sizes from it, which keeps every pixel coordinate in integer range and moves
 // the visible part of the line by far less than a pixel.
+// With a `pyramid` built over `ys`, each column's extremes are found through it instead of
+// by walking the column: the same points, found in O(columns * log n).
 std::vector<PlotPoint> ReducedPolyline(std::span<const double> xs, std::span<const double> ys,
-                                       const ViewBox& box, double columns, double offset = 0);
+                                       const ViewBox& box, double columns, double offset = 0,
+                                       const MinMaxPyramid* pyramid = nullptr);
 
 }  // namespace rootscan

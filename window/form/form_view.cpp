@@ -43,6 +43,10 @@ std::uint64_t FormView::ChartPointsAllowed() {
   return held < pointBudget_ ? pointBudget_ - held : 0;
 }
 
+std::uint64_t FormView::ChartPointsHeld() {
+  return series_.Count();
+}
+
 bool FormView::KeepGoing(double shareDone) {
   return !keepGoing_ || keepGoing_(shareDone);
 }

@@ -30,6 +30,7 @@ class FormView : public SolveView {
   void ShowMessage(const std::string& text) override;
   // The series holds the points of every solve: the budget counts them all.
   std::uint64_t ChartPointsAllowed() override;
+  std::uint64_t ChartPointsHeld() override;
   bool KeepGoing(double shareDone) override;
 
  private:

@@ -7,9 +7,9 @@
 #include <cstdint>
 
 #include "solver/solver.h"
+#include "window/chart/chart_view.h"
 #include "window/form/message_presenter.h"
 
-class QChartView;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -33,7 +33,7 @@ class TForm1 : public QScrollArea {
   EntryField* Edit3;
   EntryField* Edit4;
   EntryField* Edit5;
-  QChartView* Chart1;
+  ChartView* Chart1;
   QPushButton* Button1;
   QPlainTextEdit* Memo1;
   AccessKeyButton* BitBtn1;

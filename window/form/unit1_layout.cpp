@@ -11,6 +11,7 @@
 #include <QRect>
 
 #include "window/chart/chart_layout.h"
+#include "window/chart/chart_view.h"
 #include "window/chart/line_series.h"
 #include "window/form/entry_field.h"
 #include "window/form/push_buttons.h"
@@ -89,12 +90,14 @@ void TForm1::LoadLayout() {
                    {656, 40, 73, 37});
 
   // Laid after the fields, the chart covers the 5-pixel strip where they overlap.
-  Chart1 = new QChartView(client);
+  Chart1 = new ChartView(client);
   Chart1->setObjectName(QStringLiteral("Chart1"));
   Chart1->setGeometry(16, 72, 777, 281);
   Series1 = LayOutChart(*Chart1, buttonFace);
   Series1->setObjectName(QStringLiteral("Series1"));
   Series1->SetLabelSeparators(QLatin1Char(decimalSeparator_), locale().groupSeparator());
+  // A file that cannot be written is an error like any other: the error box tells why.
+  Chart1->showError = [this](const QString& reason) { messages_.ShowError(reason); };
 
   Button1 = new QPushButton(QStringLiteral("Решить"), client);
   Button1->setObjectName(QStringLiteral("Button1"));

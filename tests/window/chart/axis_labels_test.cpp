@@ -53,6 +53,54 @@ class AxisLabelsTest : public QObject {
     QCOMPARE(rootscan::TickLabel(value, decimal, group), label);
   }
 
+  // Labels on an axis whose ticks lie `increment` apart.
+  void AxisTickLabelFormat_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("increment");
+    QTest::addColumn<QString>("label");
+    const QString space = kNoBreakSpace;
+    QTest::newRow("ordinary: #,##0.###") << 4.2 << 0.2 << "4,2";
+    QTest::newRow("ordinary, grouped") << 1500.0 << 500.0 << "1" + space + "500";
+    QTest::newRow("a thousandth apart: three decimals") << 4.595 << 0.001 << "4,595";
+    QTest::newRow("a ten-thousandth apart: four") << 4.5953 << 0.0001 << "4,5953";
+    QTest::newRow("deep zoom, 1e-13 apart") << 4.5953000000001 << 1e-13 << "4,5953000000001";
+    QTest::newRow("deep zoom, trailing zeros dropped") << 4.5953 << 1e-13 << "4,5953";
+    QTest::newRow("12 characters stay plain")
+        << 123456789.0 << 1e8 << "123" + space + "456" + space + "789";
+    QTest::newRow("13 characters become scientific") << 3e36 << 1e36 << "3E36";
+    QTest::newRow("scientific keeps the increment's digits") << 1.5e36 << 5e35 << "1,5E36";
+    QTest::newRow("negative scientific") << -2e9 << 1e9 << "-2E9";
+    QTest::newRow("zero among huge ticks") << 0.0 << 1e36 << "0";
+    QTest::newRow("tiny increments: scientific") << 1.1e-20 << 1e-21 << "1,1E-20";
+  }
+  void AxisTickLabelFormat() {
+    QFETCH(double, value);
+    QFETCH(double, increment);
+    QFETCH(QString, label);
+    QCOMPARE(rootscan::AxisTickLabel(value, increment, QLatin1Char(','), kNoBreakSpace), label);
+  }
+
+  // A locale that is not installed pairs a "." decimal with "." groups: "10.5" beside
+  // "1.500" would read as one and a half.
+  void GroupSeparatorIsNeverTheDecimalSymbol_data() {
+    QTest::addColumn<QChar>("decimal");
+    QTest::addColumn<QString>("localeGroup");
+    QTest::addColumn<QString>("group");
+    QTest::newRow("comma decimal, space groups") << QChar(',') << kNoBreakSpace << kNoBreakSpace;
+    QTest::newRow("point decimal, comma groups") << QChar('.') << ","
+                                                 << ",";
+    QTest::newRow("point decimal, point groups") << QChar('.') << "."
+                                                 << " ";
+    QTest::newRow("comma decimal, comma groups") << QChar(',') << ","
+                                                 << " ";
+  }
+  void GroupSeparatorIsNeverTheDecimalSymbol() {
+    QFETCH(QChar, decimal);
+    QFETCH(QString, localeGroup);
+    QFETCH(QString, group);
+    QCOMPARE(rootscan::LabelGroupSeparator(decimal, localeGroup), group);
+  }
+
   void AutomaticScaling_data() {
     QTest::addColumn<double>("lowest");
     QTest::addColumn<double>("highest");

@@ -149,7 +149,7 @@ class LayoutTest : public QObject {
     QCOMPARE(chart->axes(Qt::Vertical).size(), 1);
     QCOMPARE(chart->axes(Qt::Horizontal).front()->alignment(), Qt::AlignBottom);
     QCOMPARE(chart->axes(Qt::Vertical).front()->alignment(), Qt::AlignLeft);
-    QCOMPARE(shown->form.Chart1->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(shown->form.Chart1->focusPolicy(), Qt::ClickFocus);  // never by Tab
   }
 
   void StartsEmptyWithTheFocusInEdit1() {

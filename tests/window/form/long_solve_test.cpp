@@ -81,6 +81,10 @@ QImage Picture(rootscan::TForm1& form) {
 const QString kTableTooLarge = QStringLiteral(
     "Ошибка ввода данных!\rШаг таблицы слишком мал для такого интервала: график не поместится "
     "в памяти!");
+const QString kTableTooLargeWithEarlierPoints = QStringLiteral(
+    "Ошибка ввода данных!\rШаг таблицы слишком мал для такого интервала: вместе с точками "
+    "прежних решений график не поместится в памяти!\rОсвободите память командой «Очистить "
+    "график» в меню графика (правая кнопка мыши на графике).");
 
 }  // namespace
 
@@ -134,11 +138,23 @@ class LongSolveTest : public QObject {
     }
     QCOMPARE(shown->presenter.messages, QStringList());
     // 93 points held: a fourth table of 31 would pass 100. It is refused after its first
-    // point, before it grows further.
+    // point, before it grows further, and the message names the command that clears the
+    // chart, since the table alone would fit.
     form.Button1->click();
-    QCOMPARE(shown->presenter.messages, QStringList{kTableTooLarge});
+    QCOMPARE(shown->presenter.messages, QStringList{kTableTooLargeWithEarlierPoints});
     QCOMPARE(form.Series1->Points().Count(), 94u);
     QCOMPARE(form.Memo1->toPlainText(), QString());
+    // Cleared, the chart takes the same solve again.
+    form.Chart1->ClearChart();
+    QCOMPARE(form.Series1->Points().Count(), 0u);
+    form.Button1->click();
+    QCOMPARE(shown->presenter.messages.size(), 1);
+    QCOMPARE(form.Series1->Points().Count(), 31u);
+    // A table that passes the budget on its own gets the plain message.
+    SetFields(form, {"4", "7", "0,01", "0,0001", "0,01"});
+    form.Chart1->ClearChart();
+    form.Button1->click();
+    QCOMPARE(shown->presenter.messages.back(), kTableTooLarge);
   }
 
   // The reduced polyline draws the same line as the full one.

@@ -1,0 +1,306 @@
+#include "window/chart/chart_view.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QChart>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGraphicsSimpleTextItem>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QRubberBand>
+#include <QWheelEvent>
+#include <cmath>
+
+#include "window/chart/chart_export.h"
+#include "window/chart/line_series.h"
+#include "window/chart/value_readout.h"
+#include "window/chart/view_moves.h"
+
+namespace rootscan {
+
+namespace {
+
+constexpr int kDragThreshold = 3;    // pixels a press may move and still be a click
+constexpr double kZoomStep = 0.8;    // one wheel notch or one + key
+constexpr double kPanStep = 0.1;     // share of the view one arrow key moves it
+constexpr qreal kReadoutMargin = 4;  // pixels between the readout and the plot's corner
+
+bool Moved(QPoint from, QPoint to) {
+  return (to - from).manhattanLength() >= kDragThreshold;
+}
+
+}  // namespace
+
+ChartView::ChartView(QWidget* parent) : QChartView(parent) {
+  setFocusPolicy(Qt::ClickFocus);
+  setMouseTracking(true);
+  // Every right button event comes here, so a click opens the menu and a drag pans.
+  setContextMenuPolicy(Qt::PreventContextMenu);
+  setRubberBand(QChartView::NoRubberBand);
+  band_ = new QRubberBand(QRubberBand::Rectangle, this);
+  band_->hide();
+  askSaveFileName = [this](const QString& caption, const QString& filter) {
+    return QFileDialog::getSaveFileName(this, caption, QString(), filter);
+  };
+  showError = [this](const QString& reason) {
+    QMessageBox::critical(this, QApplication::applicationDisplayName(), reason);
+  };
+}
+
+void ChartView::SetSeries(LineSeries* series) {
+  series_ = series;
+  readout_ = new QGraphicsSimpleTextItem(chart());
+  readout_->setZValue(100);
+  readout_->hide();
+}
+
+void ChartView::AddMenuAction(QAction* action) {
+  extraActions_.append(action);
+}
+
+QMenu* ChartView::MakeContextMenu() {
+  auto* menu = new QMenu(this);
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  menu->addAction(QStringLiteral("Сохранить график…"), this, &ChartView::SaveChart);
+  menu->addAction(QStringLiteral("Сохранить точки…"), this, &ChartView::SavePoints);
+  menu->addAction(QStringLiteral("Копировать график"), this, &ChartView::CopyChart);
+  menu->addSeparator();
+  menu->addAction(QStringLiteral("Очистить график"), this, &ChartView::ClearChart);
+  if (!extraActions_.isEmpty()) {
+    menu->addSeparator();
+    menu->addActions(extraActions_);
+  }
+  emit contextMenuAboutToShow(menu);
+  return menu;
+}
+
+void ChartView::OpenContextMenu(QPoint position) {
+  HideReadout();
+  MakeContextMenu()->popup(mapToGlobal(position));
+}
+
+QPointF ChartView::ValueAt(QPointF position) const {
+  const QPointF scene = mapToScene(position.toPoint());
+  const QPointF value = chart()->mapToValue(chart()->mapFromScene(scene));
+  return series_ != nullptr ? series_->FromChartValue(value) : value;
+}
+
+void ChartView::ZoomAbout(QPointF position, double factor) {
+  if (series_ == nullptr || series_->Count() == 0)
+    return;
+  const QPointF at = ValueAt(position);
+  series_->ShowView(ZoomedAbout(series_->View(), at.x(), at.y(), factor));
+}
+
+void ChartView::PanByPixels(QPointF delta) {
+  const QRectF area = chart()->plotArea();
+  if (area.width() <= 0 || area.height() <= 0)
+    return;
+  // Dragging the plane: the point under the pointer moves with it.
+  PanByShare(-delta.x() / area.width(), delta.y() / area.height());
+}
+
+void ChartView::PanByShare(double dx, double dy) {
+  if (series_ == nullptr || series_->Count() == 0)
+    return;
+  series_->ShowView(Panned(series_->View(), dx, dy));
+}
+
+void ChartView::RestoreAutomaticRanges() {
+  if (series_ != nullptr)
+    series_->RestoreAutomaticRanges();
+}
+
+void ChartView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    setFocus(Qt::MouseFocusReason);
+    bandStart_ = event->position().toPoint();
+    banding_ = true;
+    band_->setGeometry(QRect(bandStart_, QSize()));
+    event->accept();
+    return;
+  }
+  if (event->button() == Qt::RightButton) {
+    setFocus(Qt::MouseFocusReason);
+    rightPressedAt_ = panLast_ = event->position().toPoint();
+    panning_ = true;
+    panMoved_ = false;
+    event->accept();
+    return;
+  }
+  QChartView::mousePressEvent(event);
+}
+
+void ChartView::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  if (banding_) {
+    band_->setGeometry(QRect(bandStart_, at).normalized());
+    band_->setVisible(Moved(bandStart_, at));
+  }
+  if (panning_) {
+    panMoved_ = panMoved_ || Moved(rightPressedAt_, at);
+    if (panMoved_) {
+      PanByPixels(at - panLast_);
+      panLast_ = at;
+    }
+  }
+  ShowReadout(event->position());
+  event->accept();
+}
+
+void ChartView::mouseReleaseEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  if (event->button() == Qt::LeftButton && banding_) {
+    banding_ = false;
+    band_->hide();
+    const QPoint drag = at - bandStart_;
+    if (drag.x() >= kDragThreshold && drag.y() >= kDragThreshold && series_ != nullptr &&
+        series_->Count() > 0) {
+      const QPointF topLeft = ValueAt(bandStart_);
+      const QPointF bottomRight = ValueAt(at);
+      series_->ShowView({topLeft.x(), bottomRight.x(), bottomRight.y(), topLeft.y()});
+    } else if (drag.x() <= -kDragThreshold && drag.y() <= -kDragThreshold) {
+      RestoreAutomaticRanges();
+    }
+    event->accept();
+    return;
+  }
+  if (event->button() == Qt::RightButton && panning_) {
+    panning_ = false;
+    if (!panMoved_)
+      OpenContextMenu(at);
+    event->accept();
+    return;
+  }
+  QChartView::mouseReleaseEvent(event);
+}
+
+void ChartView::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    RestoreAutomaticRanges();
+    event->accept();
+    return;
+  }
+  QChartView::mouseDoubleClickEvent(event);
+}
+
+void ChartView::wheelEvent(QWheelEvent* event) {
+  const double notches = event->angleDelta().y() / 120.0;
+  if (notches != 0)
+    ZoomAbout(event->position(), std::pow(kZoomStep, notches));
+  ShowReadout(event->position());
+  event->accept();
+}
+
+void ChartView::keyPressEvent(QKeyEvent* event) {
+  const QPointF centre = chart()->plotArea().center();
+  if (event->matches(QKeySequence::Save)) {
+    SaveChart();
+  } else if (event->matches(QKeySequence::Copy)) {
+    CopyChart();
+  } else {
+    switch (event->key()) {
+      case Qt::Key_Left:
+        PanByShare(-kPanStep, 0);
+        break;
+      case Qt::Key_Right:
+        PanByShare(kPanStep, 0);
+        break;
+      case Qt::Key_Up:
+        PanByShare(0, kPanStep);
+        break;
+      case Qt::Key_Down:
+        PanByShare(0, -kPanStep);
+        break;
+      case Qt::Key_Plus:
+      case Qt::Key_Equal:
+        ZoomAbout(mapFromScene(chart()->mapToScene(centre)), kZoomStep);
+        break;
+      case Qt::Key_Minus:
+        ZoomAbout(mapFromScene(chart()->mapToScene(centre)), 1 / kZoomStep);
+        break;
+      case Qt::Key_Home:
+        RestoreAutomaticRanges();
+        break;
+      case Qt::Key_Menu:
+        OpenContextMenu(mapFromScene(chart()->mapToScene(centre)));
+        break;
+      default:
+        QChartView::keyPressEvent(event);
+        return;
+    }
+  }
+  event->accept();
+}
+
+void ChartView::leaveEvent(QEvent* event) {
+  HideReadout();
+  QChartView::leaveEvent(event);
+}
+
+void ChartView::ShowReadout(QPointF position) {
+  if (readout_ == nullptr || series_ == nullptr)
+    return;
+  const QPointF inChart = chart()->mapFromScene(mapToScene(position.toPoint()));
+  const QRectF area = chart()->plotArea();
+  if (!area.contains(inChart) || series_->Count() == 0) {
+    HideReadout();
+    return;
+  }
+  readout_->setText(ValueReadoutText(ValueAt(position).x(), series_->DecimalSeparator()));
+  readout_->setPos(area.left() + kReadoutMargin, area.top() + kReadoutMargin);
+  readout_->show();
+}
+
+void ChartView::HideReadout() {
+  if (readout_ == nullptr)
+    return;
+  readout_->hide();
+  readout_->setText(QString());
+}
+
+QString ChartView::ReadoutText() const {
+  return readout_ != nullptr && readout_->isVisible() ? readout_->text() : QString();
+}
+
+void ChartView::ReportFailure(const QString& reason) {
+  if (!reason.isEmpty() && showError)
+    showError(reason);
+}
+
+void ChartView::SaveChart() {
+  const QString path =
+      askSaveFileName(QStringLiteral("Сохранить график"), QStringLiteral("Рисунок (*.png *.svg)"));
+  if (path.isEmpty())
+    return;
+  HideReadout();
+  ReportFailure(SaveChartPicture(*this, path));
+}
+
+void ChartView::SavePoints() {
+  if (series_ == nullptr)
+    return;
+  const QString path =
+      askSaveFileName(QStringLiteral("Сохранить точки"), QStringLiteral("Таблица CSV (*.csv)"));
+  if (path.isEmpty())
+    return;
+  const OrderedPoints& points = series_->Points();
+  const ViewBox view = series_->View();
+  ReportFailure(SavePointsCsv(points.Xs(), points.Ys(), view.xMin, view.xMax, path));
+}
+
+void ChartView::CopyChart() {
+  HideReadout();
+  QApplication::clipboard()->setImage(ChartPicture(*this));
+}
+
+void ChartView::ClearChart() {
+  HideReadout();
+  if (series_ != nullptr)
+    series_->Clear();
+}
+
+}  // namespace rootscan

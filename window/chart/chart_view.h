@@ -1,0 +1,98 @@
+// The chart's view, to explore the chart: the mouse and keys zoom and pan, a label reads
+// the value under the pointer, and a context menu saves, copies and clears the chart.
+//
+// - Left drag towards the lower right: a rubber band, zoomed to on release; towards the
+//   upper left: the automatic ranges again. A double click restores them as well.
+// - Right drag pans; a right click without movement opens the context menu.
+// - The wheel zooms about the point under the pointer.
+// - With the focus (taken by a click only, never by Tab): arrows pan, + and - zoom, Home
+//   restores the automatic ranges, Ctrl+S saves the picture, Ctrl+C copies it.
+//
+// Other code adds its own entries to the context menu with AddMenuAction(), or fills the
+// menu as it opens through contextMenuAboutToShow(); overlay series go through the
+// LineSeries (AddOverlay).
+#pragma once
+
+#include <QChartView>
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <functional>
+
+class QAction;
+class QGraphicsSimpleTextItem;
+class QMenu;
+class QRubberBand;
+
+namespace rootscan {
+
+class LineSeries;
+
+class ChartView : public QChartView {
+  Q_OBJECT
+
+ public:
+  explicit ChartView(QWidget* parent = nullptr);
+
+  // The series whose view the moves change; set once by LayOutChart.
+  void SetSeries(LineSeries* series);
+  LineSeries* Series() const { return series_; }
+
+  // An entry of the context menu after the chart's own; the view takes no ownership.
+  void AddMenuAction(QAction* action);
+  // The context menu as it would open now, owned by the caller.
+  QMenu* MakeContextMenu();
+
+  // Asks for the name of a file to write (empty when the user cancels): a file dialog
+  // unless replaced, as tests do.
+  std::function<QString(const QString& caption, const QString& filter)> askSaveFileName;
+  // Shows why a file could not be written: the error box unless replaced.
+  std::function<void(const QString& reason)> showError;
+
+  // The menu's commands.
+  void SaveChart();
+  void SavePoints();
+  void CopyChart();
+  void ClearChart();
+
+  // The text of the value readout; empty while the pointer is outside the plot.
+  QString ReadoutText() const;
+
+ signals:
+  // The context menu is about to open: other code may add entries to `menu`.
+  void contextMenuAboutToShow(QMenu* menu);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+
+ private:
+  // The point of the plane under a position in the view.
+  QPointF ValueAt(QPointF position) const;
+  void ZoomAbout(QPointF position, double factor);
+  void PanByPixels(QPointF delta);
+  void PanByShare(double dx, double dy);
+  void RestoreAutomaticRanges();
+  void ShowReadout(QPointF position);
+  void HideReadout();
+  void OpenContextMenu(QPoint position);
+  void ReportFailure(const QString& reason);
+
+  LineSeries* series_ = nullptr;
+  QList<QAction*> extraActions_;
+  QRubberBand* band_ = nullptr;
+  QGraphicsSimpleTextItem* readout_ = nullptr;
+  QPoint bandStart_;
+  QPoint panLast_;
+  QPoint rightPressedAt_;
+  bool banding_ = false;
+  bool panning_ = false;
+  bool panMoved_ = false;
+};
+
+}  // namespace rootscan
