@@ -1,6 +1,8 @@
 // The product's solve against the literal reading, on the same inputs in one run: both
 // times, their ratio, and whether every report line, message, error and chart point agree.
-// Run: build/bench/solve_speedup_bench   (the 1e-7 search step takes about a minute)
+// The 1e-7 search step (3e7 scan points) is to be at least 1000 times faster.
+// Run: build/bench/solve_speedup_bench   (the literal 1e-7 search step takes about a minute;
+// --benchmark_filter=1e-5 leaves it out)
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -22,12 +24,12 @@ using SolveFunction = void (*)(rootscan::SolveView&, char);
 struct Input {
   std::string name;
   Fields fields;
-  int productIterations;
+  double leastRatio;  // how many times faster the product must be
 };
 
 const std::vector<Input> kInputs = {
-    {"4..7 search step 1e-5", {"4", "7", "0,00001", "0,0001", "0,1"}, 20},
-    {"4..7 search step 1e-7", {"4", "7", "0,0000001", "0,0001", "0,1"}, 3},
+    {"4..7 search step 1e-5", {"4", "7", "0,00001", "0,0001", "0,1"}, 10},
+    {"4..7 search step 1e-7", {"4", "7", "0,0000001", "0,0001", "0,1"}, 1000},
 };
 
 void RunSolve(benchmark::State& state, SolveFunction solve, const Fields& fields) {
@@ -83,20 +85,23 @@ int main(int argc, char** argv) {
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("product/" + input.name).c_str(), RunSolve, rootscan::Solve,
                                  input.fields)
-        ->Iterations(input.productIterations)
         ->Unit(benchmark::kMillisecond);
   }
   benchmark::Initialize(&argc, argv);
   rootscan::RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
+  bool fastEnough = true;
   for (const Input& input : kInputs) {
     const double literal = reporter.Time("literal/" + input.name);
     const double product = reporter.Time("product/" + input.name);
-    if (product > 0) {
-      std::printf("%-24s literal %.1f ms, product %.1f ms: %.1fx faster\n", input.name.c_str(),
-                  literal, product, literal / product);
+    if (product > 0 && literal > 0) {
+      const double ratio = literal / product;
+      std::printf("%-24s literal %.1f ms, product %.3f ms: %.0fx faster (at least %.0fx: %s)\n",
+                  input.name.c_str(), literal, product, ratio, input.leastRatio,
+                  ratio >= input.leastRatio ? "yes" : "NO");
+      fastEnough = fastEnough && ratio >= input.leastRatio;
     }
   }
   benchmark::Shutdown();
-  return allIdentical ? 0 : 1;
+  return allIdentical && fastEnough ? 0 : 1;
 }

@@ -54,7 +54,10 @@ int main(int argc, char** argv) {
     }
   }
 
-  const char separator = commandLine->separator.value_or(LocaleDecimalSeparator());
+  // value_or would read the locale even when --separator was given: that costs a
+  // millisecond or two, as much as a whole solve.
+  const char separator =
+      commandLine->separator ? *commandLine->separator : LocaleDecimalSeparator();
   const bool explain = commandLine->json || commandLine->explain;
   ConsoleView view(commandLine->fields, chart, explain);
   int status = kDone;

@@ -17,14 +17,7 @@
 
 #include <cmath>
 
-#include "solver/parallel_shares.h"
-
 namespace rootscan {
-
-namespace {
-// Below this a share is not worth a thread.
-constexpr std::size_t kPointsPerShare = 4096;
-}  // namespace
 
 int CertainEquationSign(Extended x) {
   const Extended magnitude = x < 0 ? -x : x;
@@ -41,14 +34,6 @@ int CertainEquationSign(Extended x) {
   if (f < -bound)
     return -1;
   return 0;
-}
-
-void CertainEquationSigns(std::span<const Extended> xs, std::span<std::int8_t> signs) {
-  ForEachShare(xs.size(), kPointsPerShare, [&](std::size_t begin, std::size_t end) {
-    for (std::size_t i = begin; i < end; ++i) {
-      signs[i] = static_cast<std::int8_t>(CertainEquationSign(xs[i]));
-    }
-  });
 }
 
 }  // namespace rootscan

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <cstdint>
-#include <span>
-
 #include "solver/solver.h"
 
 namespace rootscan {
@@ -12,8 +9,10 @@ namespace rootscan {
 // safe). Never faults: where EquationValue could fault it answers 0.
 int CertainEquationSign(Extended x);
 
-// CertainEquationSign for every abscissa of a block, shared out over the processor's
-// cores. `signs` must be as long as `xs`.
-void CertainEquationSigns(std::span<const Extended> xs, std::span<std::int8_t> signs);
+// The sign that EquationValue has at every extended number of [lo, hi], +1 or -1, when it
+// can be proven for the whole range at once, or 0. Where it answers, EquationValue cannot
+// fault in the range, and the product of any two of its values there is neither zero nor
+// beyond the extended range, just as for CertainEquationSign. Needs lo <= hi.
+int CertainEquationSignOver(Extended lo, Extended hi);
 
 }  // namespace rootscan

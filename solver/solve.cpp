@@ -10,9 +10,14 @@
 //
 // The scan compares f at X and at X + H. The value at X + H is the next scan point's value
 // at X (the same extended sum), so each point is evaluated once; and a sign that a double
-// evaluation proves (CertainEquationSign) stands for the extended value. Every extended
-// evaluation that could fault is still made, in the order of a plain pass, so faults,
-// roots and their numbering are those of evaluating f twice at every point.
+// evaluation proves (CertainEquationSign) stands for the extended value. Most points are
+// not visited at all: inside one binade the points are X + k d exactly (JumpAhead), and
+// where one sign is proven for a whole run of them (CertainEquationSignOver) nothing can
+// happen there: no sign change, no fault, no end and no step too small. Near a root, the
+// pole, a binade's edge or the end the scan goes point by point, and every extended
+// evaluation that could fault is still made in the order of a plain pass, so faults, roots
+// and their numbering are those of evaluating f twice at every point.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -21,6 +26,7 @@
 
 #include "solver/checked_arithmetic.h"
 #include "solver/equation_sign.h"
+#include "solver/jump_ahead.h"
 #include "solver/refinement_record.h"
 #include "solver/solver.h"
 #include "solver/table_values.h"
@@ -58,8 +64,11 @@ constexpr Extended kEndMargin = 1e-10L;
 // How often a loop reports progress, in points.
 constexpr std::uint64_t kProgressInterval = 1 << 14;
 
-// A table point costs an extended evaluation; a scan point mostly a double one.
+// A table point costs an extended evaluation; a scan point at most a double one, and the
+// scan passes over most of its points without any: its work is taken as its point count,
+// up to a cap.
 constexpr Extended kTablePointWeight = 8;
+constexpr Extended kScanWorkCap = 1 << 16;
 
 // The working values of one solve.
 struct SolveState {
@@ -75,18 +84,18 @@ struct SolveState {
 class Progress {
  public:
   Progress(const SolveState& s, Extended bound) : start_(s.A), span_(bound - s.A) {
-    scanPoints_ = span_ / s.H;
+    scanWork_ = std::min(span_ / s.H, kScanWorkCap);
   }
   void SetTableStep(Extended step) {
     const Extended tableWork = kTablePointWeight * (span_ / step);
-    tableShare_ = static_cast<double>(tableWork / (tableWork + scanPoints_));
+    tableShare_ = static_cast<double>(tableWork / (tableWork + scanWork_));
   }
   double InTable(Extended x) const { return tableShare_ * Along(x); }
   double InScan(Extended x) const { return tableShare_ + (1 - tableShare_) * Along(x); }
 
  private:
   double Along(Extended x) const { return static_cast<double>((x - start_) / span_); }
-  Extended start_, span_, scanPoints_ = 0;
+  Extended start_, span_, scanWork_ = 0;
   double tableShare_ = 0;
 };
 
@@ -112,7 +121,7 @@ void AppendPoint(SolveView& view, Extended x, Extended y) {
 }
 
 // The points after X: X + step, X + 2 step, ... (each sum formed from the one before, as
-// the table and the scan form them), as many as `ahead` holds; stops after the first beyond
+// the table forms them), as many as `ahead` holds; stops after the first beyond
 // `bound`, at a sum that did not move, or at one that left the range, each of which the
 // loop then meets in its turn.
 std::size_t NextPoints(Extended x, Extended step, Extended bound, std::span<Extended> ahead) {
@@ -201,6 +210,23 @@ bool SignChanges(const ScanValue& left, const ScanValue& right) {
   return Mul(right.Exact(), left.Exact()) < 0;
 }
 
+// Two neighbouring scan points between which f changes sign.
+struct Bracket {
+  Extended left, right;
+};
+
+// The root behind a sign change: refined from the bracket's left point and the end of the
+// whole interval, not from its right point, and reported as the next root.
+void RefineAndReport(SolveView& view, char separator, SolveState& s, const Bracket& bracket) {
+  ++s.K;
+  RefinementRecorder refinement(view, s.K, bracket.left, bracket.right);
+  const Extended root = refinement.Refine(s.B, s.Eps);
+  const std::string line =
+      IntegerToText(s.K) + kRootLineMiddle + NumberToFixedText(root, 7, 7, separator);
+  view.AppendReportLine(line);
+  refinement.Reported(line);
+}
+
 // Tells the view how far the scan got when it ends, however it ends.
 class CoverageTeller {
  public:
@@ -217,58 +243,81 @@ class CoverageTeller {
   Extended bound_;
 };
 
+// Tells the view how far the scan has got, by the share of the interval covered: after each
+// further thousandth of it, or after a stretch of work that covered less.
+class ScanTicker {
+ public:
+  ScanTicker(SolveView& view, const Progress& progress, Extended start)
+      : view_(view), progress_(progress), told_(progress.InScan(start)) {}
+  // Returns false when the view wants the action to end.
+  bool Tick(Extended x) {
+    const double share = progress_.InScan(x);
+    if (++work_ < kProgressInterval && share - told_ < 1e-3)
+      return true;
+    work_ = 0;
+    told_ = share;
+    return view_.KeepGoing(share);
+  }
+
+ private:
+  SolveView& view_;
+  const Progress& progress_;
+  double told_;
+  std::uint64_t work_ = 0;
+};
+
+// A range proof is tried on runs of at least this many points; shorter ones go point by
+// point.
+constexpr std::uint64_t kShortestRun = 4;
+// More points than a binade holds, so no run is cut short by this.
+constexpr std::uint64_t kLongestRun = std::uint64_t{1} << 63;
+
 // Returns false when the scan ended early with a message or was cancelled.
 bool ScanForRoots(SolveView& view, char separator, SolveState& s, Extended bound,
                   const Progress& progress) {
-  // Signs for a block of points ahead are proven on all cores; everything that can fault
-  // or report then runs point by point in scan order. Progress is told once a block.
-  constexpr std::size_t kBlock = 1 << 15;
-  const std::size_t block = BlockFor((bound - s.A) / s.H, kBlock);
-  std::vector<Extended> ahead(block);
-  std::vector<std::int8_t> signs(block);
-
   s.X = s.A;
   s.K = 0;
   const CoverageTeller coverage(view, s, bound);
   ScanValue here = ScanValue::At(s.X, CertainEquationSign(s.X));
+  JumpAhead jumps;
+  ScanTicker ticker(view, progress, s.X);
+  // The points the next range proof tries to cover: doubled after each success, cut to a
+  // quarter after a failure, so that the runs follow the distance to the next root.
+  std::uint64_t span = kShortestRun;
   for (;;) {
-    const std::size_t count = NextPoints(s.X, s.H, bound, ahead);
-    CertainEquationSigns(std::span(ahead).first(count), std::span(signs).first(count));
-    std::size_t i = 0;
-    // Points whose proven sign is that of the point before change nothing: no sign change,
-    // and, short of the block's last point, no fault, no step too small and no end. They
-    // are passed over at once.
-    if (here.sign != 0) {
-      while (i + 1 < count && signs[i] == here.sign)
-        ++i;
-      if (i > 0) {
-        s.X = ahead[i - 1];
-        here = {s.X, here.sign, 0};
+    if (const std::uint64_t ahead = jumps.PointsAhead(bound); ahead >= kShortestRun) {
+      const std::uint64_t k = std::min(span, ahead);
+      // X itself is in the range: its sign is proven along with the run's.
+      if (const int sign = CertainEquationSignOver(s.X, jumps.PointAfter(k)); sign != 0) {
+        s.X = jumps.Jump(k);
+        here = {s.X, sign, 0};
+        if (k == span && span < kLongestRun)
+          span *= 2;
+        if (!ticker.Tick(s.X))
+          return false;
+        continue;
+      }
+      if (k > kShortestRun) {
+        span = std::max(k / 4, kShortestRun);
+        continue;
       }
     }
-    for (; i < count; ++i) {
-      const Extended next = Add(s.X, s.H);  // ahead[i], checked
-      const ScanValue there = ScanValue::At(next, signs[i]);
-      if (SignChanges(here, there)) {
-        ++s.K;
-        // Refined from the scan point and the end of the whole interval, not X + H.
-        RefinementRecorder refinement(view, s.K, s.X, next);
-        const Extended root = refinement.Refine(s.B, s.Eps);
-        const std::string line =
-            IntegerToText(s.K) + kRootLineMiddle + NumberToFixedText(root, 7, 7, separator);
-        view.AppendReportLine(line);
-        refinement.Reported(line);
-      }
-      if (next == s.X) {
-        view.ShowMessage(kSearchStepTooSmall);
-        return false;
-      }
-      s.X = next;
-      here = there;
-      if (s.X > bound)
-        return true;
+
+    // One point: X + H formed for real.
+    const Extended next = Add(s.X, s.H);
+    const ScanValue there = ScanValue::At(next, CertainEquationSign(next));
+    if (SignChanges(here, there))
+      RefineAndReport(view, separator, s, {s.X, next});
+    if (next == s.X) {
+      view.ShowMessage(kSearchStepTooSmall);
+      return false;
     }
-    if (!view.KeepGoing(progress.InScan(s.X)))
+    jumps.Added(s.X, next);
+    s.X = next;
+    here = there;
+    if (s.X > bound)
+      return true;
+    if (!ticker.Tick(s.X))
       return false;
   }
 }

@@ -78,16 +78,5 @@ TEST(CertainEquationSign, LeavesFaultsAndExtremesToTheExtendedEvaluation) {
   }
 }
 
-TEST(CertainEquationSigns, MatchesOnePointAtATimeOverABlock) {
-  std::vector<Extended> xs;
-  for (int i = 0; i < 50000; ++i)
-    xs.push_back(4 + i * 0.0001L);
-  std::vector<std::int8_t> signs(xs.size(), 99);
-  CertainEquationSigns(xs, signs);
-  for (std::size_t i = 0; i < xs.size(); ++i) {
-    ASSERT_EQ(signs[i], CertainEquationSign(xs[i])) << i;
-  }
-}
-
 }  // namespace
 }  // namespace rootscan

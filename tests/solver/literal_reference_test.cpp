@@ -2,8 +2,12 @@
 // errors with the point where they arise, and every chart point bit for bit.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <cstdio>
 #include <ostream>
+#include <random>
 #include <string>
 
 #include "solver/solver.h"
@@ -37,11 +41,9 @@ void PrintTo(const Input& input, std::ostream* os) {
   *os << input.name;
 }
 
-class FastAndLiteral : public ::testing::TestWithParam<Input> {};
-
-TEST_P(FastAndLiteral, GiveIdenticalResults) {
-  const Outcome literal = Record(reference::LiteralSolve, GetParam().fields);
-  const Outcome fast = Record(Solve, GetParam().fields);
+void ExpectIdenticalResults(const std::array<std::string, 5>& fields) {
+  const Outcome literal = Record(reference::LiteralSolve, fields);
+  const Outcome fast = Record(Solve, fields);
   EXPECT_EQ(fast.error, literal.error);
   EXPECT_EQ(fast.view.report, literal.view.report);
   EXPECT_EQ(fast.view.messages, literal.view.messages);
@@ -51,6 +53,12 @@ TEST_P(FastAndLiteral, GiveIdenticalResults) {
     EXPECT_EQ(fast.view.points[i].x, literal.view.points[i].x) << i;
     EXPECT_EQ(fast.view.points[i].y, literal.view.points[i].y) << i;
   }
+}
+
+class FastAndLiteral : public ::testing::TestWithParam<Input> {};
+
+TEST_P(FastAndLiteral, GiveIdenticalResults) {
+  ExpectIdenticalResults(GetParam().fields);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -74,6 +82,32 @@ INSTANTIATE_TEST_SUITE_P(
         Input{"table_step_too_small", {"4", "7", "0,01", "0,0001", "1E-30"}},
         Input{"bad_table_step", {"4", "7", "0,01", "0,0001", "x"}},
         Input{"negative_tolerance", {"4", "7", "0,01", "-1", "0,1"}},
+        // Fine search steps, down to a few units of the last place, around the roots.
+        Input{"fine_step_over_a_root", {"4,59", "4,6", "1E-7", "0,0001", "0,1"}},
+        Input{"finer_step_at_a_root", {"4,5952967", "4,5952968", "1E-12", "1E-12", "0,1"}},
+        Input{"step_of_2300_units_at_a_root",
+              {"4,59529671652", "4,59529671653", "1E-15", "1E-15", "0,1"}},
+        // 1.5 units of the binade below -2^40, from an odd start: every sum there is a tie,
+        // decided by the last bit; then -2^40 is crossed into a binade of half that unit.
+        Input{"tie_step_across_a_negative_power_of_two",
+              {"-1099511627776,00011932849884033203125", "-1099511627775,98223793506622314453125",
+               "1,78813934326171875E-7", "0,0001", "1"}},
+        Input{"fine_step_at_the_first_root", {"1,0191219", "1,019122", "1E-12", "1E-12", "0,1"}},
+        Input{"all_four_roots", {"0,5", "7", "0,0001", "0,0001", "0,5"}},
+        Input{"binades_crossed", {"0,9", "8,5", "0,0003", "0,0001", "1"}},
+        // The pole: crossed, hit exactly, and approached closely.
+        Input{"fine_step_across_the_pole", {"-0,5", "0,5", "1E-5", "0,0001", "0,3"}},
+        Input{"scan_point_exactly_on_the_pole", {"-1", "1", "0,125", "0,0001", "0,3"}},
+        Input{"fine_step_close_to_the_pole", {"-1E-6", "1E-6", "2E-11", "0,0001", "1"}},
+        Input{"scan_point_next_to_the_pole", {"-0,3", "0,3", "0,1", "0,0001", "1"}},
+        Input{"sum_of_tenths_exactly_on_the_pole", {"-1", "1", "0,1", "0,0001", "1"}},
+        // Far out: products overflow from about 5704, e^x from about 11356.5.
+        Input{"product_overflow_far_out", {"700", "11400", "1", "0,0001", "20000"}},
+        Input{"product_overflow_at_a_coarse_step", {"700", "11400", "5000", "0,0001", "20000"}},
+        Input{"exponential_overflow_far_out", {"700", "11400", "10690", "0,0001", "20000"}},
+        Input{"chart_overflow_far_out", {"11356", "11400", "0,01", "0,0001", "1"}},
+        Input{"far_negative", {"-1E30", "-9,99E29", "1E25", "0,0001", "1E40"}},
+        Input{"cube_overflows_far_negative", {"-1E1700", "-9E1699", "1E1696", "0,0001", "1E1710"}},
         // Where a sign proof that is too eager would differ from the extended values.
         Input{"start_just_past_a_root", {"6,132000903063", "7", "0,01", "0,0001", "0,1"}},
         Input{"deep_zoom_on_a_root",
@@ -85,6 +119,31 @@ INSTANTIATE_TEST_SUITE_P(
         Input{"table_point_on_the_pole", {"-1", "1", "0,01", "0,0001", "0,5"}},
         Input{"last_scan_point_just_past_the_end", {"5,0000000001", "6", "1", "0,0001", "0,1"}}),
     [](const auto& info) { return info.param.name; });
+
+// A decimal text of x with the comma, exact enough to give x back.
+std::string Text(Extended x) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.20Lg", x);
+  std::string result = text;
+  std::replace(result.begin(), result.end(), '.', ',');
+  return result;
+}
+
+TEST(FastAndLiteral, GiveIdenticalResultsOnRandomInputs) {
+  std::mt19937_64 random(5);
+  std::uniform_real_distribution<double> unit(0, 1);
+  for (int n = 0; n < 60 && !HasFailure(); ++n) {
+    const Extended start = -8 + 16 * unit(random);
+    const Extended span = std::pow(10.0L, -3 + 4 * unit(random));
+    // Up to 10^4 scan points and 10^2 table points.
+    const Extended step = span * std::pow(10.0L, -4 * unit(random));
+    const Extended tableStep = span * std::pow(10.0L, -2 * unit(random));
+    const std::array<std::string, 5> fields = {Text(start), Text(start + span), Text(step),
+                                               "0,0001", Text(tableStep)};
+    SCOPED_TRACE(fields[0] + " " + fields[1] + " " + fields[2] + " " + fields[4]);
+    ExpectIdenticalResults(fields);
+  }
+}
 
 }  // namespace
 }  // namespace rootscan

@@ -137,5 +137,25 @@ TEST(SolveProgress, ReportsGrowingSharesOfTheWork) {
   EXPECT_EQ(view.report.size(), 3u);
 }
 
+TEST(SolveProgress, FollowsTheShareOfTheIntervalCoveredNotThePoints) {
+  // 3e11 scan points: progress is told by the share covered, so no more than a thousand
+  // times, growing to the end, and the cancel of the first call comes before any root.
+  LimitedView view({"4", "7", "1E-11", "0,0001", "0,1"}, SolveView::kChartPointBudget, 0);
+  Solve(view, ',');
+  ASSERT_GE(view.shares.size(), 10u);
+  EXPECT_LE(view.shares.size(), 1001u);
+  for (std::size_t i = 1; i < view.shares.size(); ++i)
+    EXPECT_GT(view.shares[i], view.shares[i - 1]);
+  EXPECT_GT(view.shares.back(), 0.99);
+  EXPECT_EQ(view.report, (std::vector<std::string>{"1-й корень= 4,5952970", "2-й корень= 5,1605590",
+                                                   "3-й корень= 6,1320010"}));
+
+  LimitedView cancelled({"4", "7", "1E-11", "0,0001", "0,1"}, SolveView::kChartPointBudget, 1);
+  Solve(cancelled, ',');
+  EXPECT_EQ(cancelled.shares.size(), 1u);
+  EXPECT_LT(cancelled.shares.front(), 0.1);
+  EXPECT_TRUE(cancelled.report.empty());
+}
+
 }  // namespace
 }  // namespace rootscan
