@@ -1,6 +1,7 @@
 #include "cli/explanation.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace rootscan {
 
@@ -28,6 +29,15 @@ class Writer {
   std::string Interval(Extended low, Extended high) const {
     return "[" + Number(low) + "; " + Number(high) + "]";
   }
+  // Two scan points, with as many decimals as it takes to tell them apart: a fine search
+  // step puts them closer than the report's seven.
+  std::pair<std::string, std::string> Apart(Extended low, Extended high) const {
+    std::pair<std::string, std::string> texts{Number(low), Number(high)};
+    for (int decimals = 8; texts.first == texts.second && decimals <= 18; ++decimals)
+      texts = {NumberToFixedText(low, 18, decimals, separator_),
+               NumberToFixedText(high, 18, decimals, separator_)};
+    return texts;
+  }
 
  private:
   char separator_;
@@ -47,15 +57,15 @@ std::string RecordText(const RefinementRecord& r, const RecordVerdict& v, const 
   const std::string head =
       r.line.empty() ? "Уточнение " + std::to_string(r.index) : "Строка " + std::to_string(r.index);
   // Each sentence that uses it starts with the capital "С".
-  const std::string bracket =
-      "мена знака между " + w.Number(r.scanPoint) + " и " + w.Number(r.nextScanPoint);
+  const auto [left, right] = w.Apart(r.scanPoint, r.nextScanPoint);
+  const std::string bracket = "мена знака между " + left + " и " + right;
   const auto root = [&] { return w.Root(e.certification.roots[*v.nearestRoot].low); };
   const std::string nearest = v.nearestRoot ? "; ближайший доказанный корень " + root() +
                                                   ", расстояние " + w.Short(*v.distance)
                                             : "; доказанных корней на интервале нет";
   switch (v.verdict) {
     case Verdict::kPole:
-      return head + ": полюс. Между " + w.Number(r.scanPoint) + " и " + w.Number(r.nextScanPoint) +
+      return head + ": полюс. Между " + left + " и " + right +
              " лежит полюс x = 0: знак f меняется скачком, а не в корне.";
     case Verdict::kFault:
       return head + ": сбой. С" + bracket + "; после " + Iterations(r.iterations) +

@@ -163,5 +163,15 @@ TEST(CliExplain, NamesAStallAndTheRootsBetweenScanPoints) {
       << between.out;
 }
 
+// With a search step of 1E-11 the two scan points agree in the report's seven decimals;
+// the explanation shows them with as many as it takes to tell them apart.
+TEST(CliExplain, ShowsAFineBracketWithDistinctEnds) {
+  const ProcessResult fine =
+      Cli({"--explain", "--separator", ",", "6,13", "6,14", "1E-11", "0,0001", "0,1"});
+  EXPECT_NE(fine.out.find("Строка 1: корень. Смена знака между 6,13200090306 и 6,13200090307;"),
+            std::string::npos)
+      << fine.out;
+}
+
 }  // namespace
 }  // namespace rootscan
