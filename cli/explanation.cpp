@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "solver/bracket_text.h"
+
 namespace rootscan {
 
 namespace {
@@ -29,14 +31,8 @@ class Writer {
   std::string Interval(Extended low, Extended high) const {
     return "[" + Number(low) + "; " + Number(high) + "]";
   }
-  // Two scan points, with as many decimals as it takes to tell them apart: a fine search
-  // step puts them closer than the report's seven.
   std::pair<std::string, std::string> Apart(Extended low, Extended high) const {
-    std::pair<std::string, std::string> texts{Number(low), Number(high)};
-    for (int decimals = 8; texts.first == texts.second && decimals <= 18; ++decimals)
-      texts = {NumberToFixedText(low, 18, decimals, separator_),
-               NumberToFixedText(high, 18, decimals, separator_)};
-    return texts;
+    return BracketTexts(low, high, separator_);
   }
 
  private:

@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "solver/bracket_text.h"
 #include "window/explain/verdict_look.h"
 
 namespace rootscan {
@@ -14,6 +15,12 @@ namespace {
 
 QString Number(Extended x, char separator) {
   return QString::fromStdString(NumberToFixedText(x, 7, 7, separator));
+}
+
+QString Bracket(Extended low, Extended high, char separator) {
+  const auto [left, right] = BracketTexts(low, high, separator);
+  return QStringLiteral("[%1; %2]")
+      .arg(QString::fromStdString(left), QString::fromStdString(right));
 }
 
 QString Root(Extended x, char separator) {
@@ -61,8 +68,7 @@ void DetailsWindow::Show(const SolveExplanation& e, char separator) {
     const QString cells[] = {
         QString::number(r.index),
         r.value ? Number(*r.value, separator) : QStringLiteral("—"),
-        QStringLiteral("[%1; %2]")
-            .arg(Number(r.scanPoint, separator), Number(r.nextScanPoint, separator)),
+        Bracket(r.scanPoint, r.nextScanPoint, separator),
         QString::number(r.iterations),
         r.residual ? Short(*r.residual, separator) : QStringLiteral("—"),
         v.distance ? Short(*v.distance, separator) : QStringLiteral("—"),
