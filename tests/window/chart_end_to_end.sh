@@ -5,57 +5,13 @@
 # dialog and check that a PNG of the chart's size was written.
 #   chart_end_to_end.sh PROGRAM WORK_DIR      (screenshots are left in WORK_DIR)
 set -uo pipefail
+test_name="chart end-to-end"
 program=$1
 work=$2
-mkdir -p "$work"
-rm -f "$work"/*.png "$work"/display
+tools=(import convert identify)
+source "$(dirname "$0")/x_session.sh"
 
-fail() {
-  echo "chart end-to-end: FAILED: $*" >&2
-  exit 1
-}
-for tool in Xvfb xdotool import convert identify; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
-done
-
-pids=()
-cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-
-timeout 170 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
-
-if locale -a 2>/dev/null | grep -qix 'ru_RU.utf8'; then
-  locale_name=ru_RU.UTF-8
-else
-  locale_name=C.UTF-8
-fi
-
-LC_ALL=$locale_name timeout 150 "$program" >"$work/program.log" 2>&1 &
-program_pid=$!
-pids+=($program_pid)
-
-window=
-for _ in $(seq 300); do
-  kill -0 "$program_pid" 2>/dev/null || fail "the program ended at start: $(cat "$work/program.log")"
-  window=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -n 1)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window named Form1 appeared"
-timeout 10 xdotool windowfocus --sync "$window" || fail "the window could not take the focus"
-eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y: the client area's corner
+start_program "$program"
 chart_x=$((X + 16)) chart_y=$((Y + 72))
 
 chart_shot() {

@@ -5,66 +5,14 @@
 # Alt+C and check the exit status.
 #   end_to_end.sh PROGRAM WORK_DIR      (screenshots are left in WORK_DIR)
 set -uo pipefail
+test_name=end-to-end
 program=$1
 work=$2
-mkdir -p "$work"
-rm -f "$work"/*.png "$work"/display
-
-fail() {
-  echo "end-to-end: FAILED: $*" >&2
-  exit 1
-}
-for tool in Xvfb xdotool import convert; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
-done
-
-pids=()
-cleanup() {
-  local pid
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-
-# Xvfb picks a free display itself and writes its number once it accepts clients. Under
-# `timeout`, neither it nor the program outlives the test even if this script is killed.
-timeout 170 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(tr -d '[:space:]' <"$work/display")"
-
-# Numbers are typed with the separator of the locale the program runs under.
-if locale -a 2>/dev/null | grep -qix 'ru_RU.utf8'; then
-  locale_name=ru_RU.UTF-8 separator=,
-else
-  locale_name=C.UTF-8 separator=.
-fi
+tools=(import convert)
+source "$(dirname "$0")/x_session.sh"
 
 # A word that is no option is given to show that the program passes over it.
-LC_ALL=$locale_name timeout 150 "$program" ignored.txt \
-  >"$work/program.log" 2>&1 &
-program_pid=$!
-pids+=($program_pid)
-
-window=
-for _ in $(seq 300); do
-  kill -0 "$program_pid" 2>/dev/null || fail "the program ended at start: $(cat "$work/program.log")"
-  window=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -n 1)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-if [ -z "$window" ]; then
-  import -window root "$work/no_window.png"
-  fail "no window named Form1 appeared; windows: $(xdotool search --name . getwindowname %@ 2>&1 | tr '\n' ' ')"
-fi
-# No window manager runs: the test gives the window the keyboard focus itself.
-timeout 10 xdotool windowfocus --sync "$window" || fail "the window could not take the focus"
-eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y: the client area's corner
+start_program "$program" ignored.txt
 
 # Pure red pixels in the chart, and dark pixels (text) in the report box.
 red_in_chart() {
