@@ -34,8 +34,6 @@ class JumpAhead {
   // Moves to that point: it becomes the latest.
   Extended Jump(std::uint64_t k) { return latest_ = PointAfter(k); }
 
-  Extended Latest() const { return latest_; }
-
  private:
   Extended latest_ = 0;
   bool reachedInside_ = false;  // the latest point came from a point of its own binade

@@ -60,10 +60,6 @@ std::unique_ptr<QMenu> RootExplainer::ReportMenu() {
   return menu;
 }
 
-std::unique_ptr<QMenu> RootExplainer::ChartMenu() {
-  return std::unique_ptr<QMenu>(chart_.MakeContextMenu());
-}
-
 bool RootExplainer::eventFilter(QObject* watched, QEvent* event) {
   // The type first: while the window is destroyed, its report box is half gone, and the
   // viewport still reports its last events.

@@ -38,10 +38,8 @@ class RootExplainer : public QObject {
   // Opens «Подробности» (or raises it), with record `record` selected if given.
   void OpenDetails(std::optional<std::size_t> record = std::nullopt);
 
-  // The context menu of the report box or of the chart, as it would open; the caller
-  // owns it.
+  // The context menu of the report box, as it would open; the caller owns it.
   std::unique_ptr<QMenu> ReportMenu();
-  std::unique_ptr<QMenu> ChartMenu();
 
   DetailsWindow* Details() const { return details_; }  // null until first opened
   ExplanationOverlay& Overlay() const { return *overlay_; }

@@ -18,6 +18,7 @@
 
 #include "../form/form_fixture.h"
 #include "solver/solver.h"
+#include "window/chart/chart_view.h"
 #include "window/chart/line_series.h"
 #include "window/explain/details_window.h"
 #include "window/explain/explanation_overlay.h"
@@ -112,7 +113,7 @@ class ExplainViewTest : public QObject {
     rootscan::TForm1& form = shown->form;
     SolveRepeated(form);
     QVERIFY(DetailsAction(*form.Explainer->ReportMenu()) != nullptr);
-    QVERIFY(DetailsAction(*form.Explainer->ChartMenu()) != nullptr);
+    QVERIFY(DetailsAction(*std::unique_ptr<QMenu>(form.Chart1->MakeContextMenu())) != nullptr);
     QVERIFY(form.Explainer->Details() == nullptr);
 
     DetailsAction(*form.Explainer->ReportMenu())->trigger();
