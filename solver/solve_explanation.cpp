@@ -8,12 +8,14 @@ namespace rootscan {
 void RefinementLog::Clear() {
   records_.clear();
   coverage_.reset();
+  cancelled_.reset();
 }
 
 SolveExplanation RefinementLog::Explain(const CertificationLimits& limits) const {
   SolveExplanation explanation;
   explanation.records = records_;
   explanation.coverage = coverage_;
+  explanation.cancelled = cancelled_;
   if (!coverage_)
     return explanation;
   // A refinement that faulted had found its sign change: its bracket was covered too.
