@@ -5,7 +5,9 @@
 // 5E-19 eighteen decimals are not enough, and such an end is written in scientific form.
 #include "solver/bracket_text.h"
 
-#include <cstdio>
+#include <cmath>
+
+#include "solver/power_of_ten.h"
 
 namespace rootscan {
 
@@ -18,24 +20,22 @@ bool ReadsAsZero(const std::string& text) {
   return text.find_first_of("123456789") == std::string::npos;
 }
 
-// Seven significant digits, trailing zeros dropped, as the number text writes its own
-// scientific form: "6,776264E-20", "-1E-30".
+// Seven significant digits, trailing zeros dropped, in the style of the number text's own
+// scientific form: "6,776264E-20", "-1E-30". Written by the number text itself, so the
+// separator is the one asked for, whatever the C library's locale.
 std::string Scientific(Extended x, char separator) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%.6LE", x);
-  std::string result = text;
-  const std::size_t exponent = result.find('E');
-  std::size_t end = exponent;
-  while (result[end - 1] == '0')
-    --end;
-  if (result[end - 1] == '.')
-    --end;
-  result.erase(end, exponent - end);
-  for (char& c : result) {
-    if (c == '.')
-      c = separator;
+  int exponent = static_cast<int>(std::floor(std::log10(std::fabs(x))));
+  std::string mantissa = NumberToFixedText(ScaleByPowerOfTen(x, -exponent), 7, 6, separator);
+  if (const std::size_t first = mantissa.find_first_of("0123456789");
+      mantissa.compare(first, 2, "10") == 0) {  // rounded up to 10: one place further
+    ++exponent;
+    mantissa = NumberToFixedText(ScaleByPowerOfTen(x, -exponent), 7, 6, separator);
   }
-  return result;
+  while (mantissa.back() == '0')
+    mantissa.pop_back();
+  if (mantissa.back() == separator)
+    mantissa.pop_back();
+  return mantissa + "E" + std::to_string(exponent);
 }
 
 // `text` is x with `decimals` decimals; returns it, or, when x is not 0 but the text reads as
