@@ -18,8 +18,9 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads its platform plugins (xcb, wayland) at run time, where dpkg-shlibdeps cannot
-# see them, and libqt6gui6 only recommends them: without them the window cannot open.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+# see them, and libqt6gui6 only recommends them: without them the window cannot open. Qt's
+# own texts (file dialog, context menus) are read from its translations at run time too.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
 
 # The synopsis; the long description follows it. dpkg wants each line of the latter
 # indented by one space and an empty line written as " .", which CPack does. Lines are

@@ -19,7 +19,8 @@ sanitize+=" -fno-omit-frame-pointer"
 # still name file and line.
 cmake -S "$ROOTSCAN_TOP" -B "$ROOTSCAN_ASAN_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" \
-  -DROOTSCAN_BENCH=OFF -DROOTSCAN_WINDOW=ON -DCMAKE_CXX_FLAGS="$sanitize" \
+  -DROOTSCAN_BENCH=OFF -DROOTSCAN_WINDOW=ON -DROOTSCAN_DPKG_BUILDFLAGS=OFF \
+  -DCMAKE_CXX_FLAGS="$sanitize" \
   -DCMAKE_EXE_LINKER_FLAGS="$sanitize" -DCMAKE_SHARED_LINKER_FLAGS="$sanitize" >/dev/null
 cmake --build "$ROOTSCAN_ASAN_BUILD" -j "$(nproc)"
 

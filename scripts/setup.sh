@@ -11,6 +11,8 @@ ROOTSCAN_PACKAGES=(
   cmake g++ make pkgconf
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
+  # Qt's own texts (file dialog, context menus) in Russian, like the rest of the window.
+  qt6-translations-l10n
   # Certified roots: Arb's ball arithmetic; rootscan-cli --json.
   libflint-arb-dev nlohmann-json3-dev
   locales fonts-liberation2
@@ -46,7 +48,8 @@ ensure_russian_locale() {
   as_root locale-gen >/dev/null
 }
 
+# Further arguments go to cmake's configuration.
 build_tree() {
-  cmake -S "$ROOTSCAN_TOP" -B "$ROOTSCAN_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S "$ROOTSCAN_TOP" -B "$ROOTSCAN_BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
   cmake --build "$ROOTSCAN_BUILD" -j "$(nproc)"
 }

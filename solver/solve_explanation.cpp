@@ -8,6 +8,7 @@ namespace rootscan {
 void RefinementLog::Clear() {
   records_.clear();
   coverage_.reset();
+  cancelled_.reset();
 }
 
 SolveExplanation RefinementLog::Explain(const CertificationLimits& limits) const {
@@ -19,6 +20,7 @@ SolveExplanation RefinementLog::Explain(const Equation& equation,
   SolveExplanation explanation;
   explanation.records = records_;
   explanation.coverage = coverage_;
+  explanation.cancelled = cancelled_;
   if (!coverage_)
     return explanation;
   // A refinement that faulted had found its sign change: its bracket was covered too.

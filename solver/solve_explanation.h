@@ -13,6 +13,12 @@
 
 namespace rootscan {
 
+// A solve the user cancelled. How far its scan got is the explanation's coverage, missing
+// when it was cancelled while the table was drawn.
+struct Cancellation {
+  Extended lastTablePoint = 0;  // x of the last table point drawn
+};
+
 struct SolveExplanation {
   std::vector<RefinementRecord> records;
   std::optional<ScanCoverage> coverage;  // missing when the solve ended before its scan
@@ -20,6 +26,7 @@ struct SolveExplanation {
   Extended certifiedUpTo = 0;
   Certification certification;
   Verdicts verdicts;
+  std::optional<Cancellation> cancelled;
 };
 
 class RefinementLog {
@@ -27,6 +34,8 @@ class RefinementLog {
   void Clear();
   void Keep(const RefinementRecord& record) { records_.push_back(record); }
   void ScanEnded(const ScanCoverage& coverage) { coverage_ = coverage; }
+  // The view ended the solve at the user's wish, after drawing the table up to x.
+  void Cancelled(Extended lastTablePoint) { cancelled_ = Cancellation{lastTablePoint}; }
 
   const std::vector<RefinementRecord>& records() const { return records_; }
   SolveExplanation Explain(const CertificationLimits& limits = {}) const;
@@ -36,6 +45,7 @@ class RefinementLog {
  private:
   std::vector<RefinementRecord> records_;
   std::optional<ScanCoverage> coverage_;
+  std::optional<Cancellation> cancelled_;
 };
 
 }  // namespace rootscan

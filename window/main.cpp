@@ -9,11 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "window/form/application_title.h"
 #include "window/display_guard.h"
+#include "window/form/application_title.h"
 #include "window/form/modal_presenter.h"
-#include "window/program_options.h"
+#include "window/form/qt_translations.h"
 #include "window/form/unit1.h"
+#include "window/program_options.h"
 
 namespace {
 
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
   std::optional<DisplayGuard> guard(std::in_place);
   QApplication application(qtArgc, qtArgv);
   guard.reset();
+  InstallQtTranslations(application);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/rootscan/pictures/rootscan.png")));
   QGuiApplication::setDesktopFileName(QStringLiteral("rootscan"));
 

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "solver/bracket_text.h"
+#include "window/explain/cancellation_text.h"
 #include "window/explain/verdict_look.h"
 
 namespace rootscan {
@@ -85,6 +86,8 @@ void DetailsWindow::Show(const SolveExplanation& e, char separator) {
   table_->resizeColumnsToContents();
 
   QStringList notes;
+  if (const QString cancelled = CancellationText(e, separator); !cancelled.isEmpty())
+    notes << cancelled;
   for (const MissedRoot& m : e.verdicts.missed) {
     const Enclosure& root = e.certification.roots[m.root];
     notes << QStringLiteral("Пропущен корень %1: %2")

@@ -7,6 +7,7 @@
 #include <QTextBlock>
 
 #include "window/chart/chart_view.h"
+#include "window/explain/cancellation_text.h"
 #include "window/explain/details_window.h"
 #include "window/explain/explanation_overlay.h"
 
@@ -32,6 +33,9 @@ RootExplainer::RootExplainer(ChartView& chart, LineSeries& line, QPlainTextEdit&
 void RootExplainer::SolveEnded(char separator) {
   separator_ = separator;
   explanation_ = log_.Explain();
+  // Grey while the box is empty, and never part of its text: the report lines stay as
+  // they are.
+  report_.setPlaceholderText(CancellationText(explanation_, separator));
   overlay_->Show(explanation_, separator);
   if (details_ != nullptr)
     details_->Show(explanation_, separator);

@@ -36,6 +36,7 @@ void FormView::AppendReportLine(const std::string& line) {
 void FormView::AppendChartPoint(double x, double y, const std::string& label,
                                 std::uint32_t colour) {
   series_.AddXY(x, y, label, colour);
+  lastChartX_ = x;
 }
 
 void FormView::ShowMessage(const std::string& text) {
@@ -52,7 +53,10 @@ std::uint64_t FormView::ChartPointsHeld() {
 }
 
 bool FormView::KeepGoing(double shareDone) {
-  return !keepGoing_ || keepGoing_(shareDone);
+  const bool goOn = !keepGoing_ || keepGoing_(shareDone);
+  if (!goOn && records_ != nullptr)
+    records_->Cancelled(lastChartX_);
+  return goOn;
 }
 
 void FormView::KeepRefinementRecord(const RefinementRecord& record) {

@@ -46,6 +46,7 @@ class FormView : public SolveView {
   std::function<bool(double)> keepGoing_;
   std::uint64_t pointBudget_;
   RefinementLog* records_;
+  double lastChartX_ = 0;  // the latest point's, for where a cancelled table had got to
 };
 
 }  // namespace rootscan

@@ -1,0 +1,34 @@
+#include "window/explain/cancellation_text.h"
+
+#include <algorithm>
+
+namespace rootscan {
+
+namespace {
+
+QString Number(Extended x, char separator) {
+  return QString::fromStdString(NumberToFixedText(x, 7, 7, separator));
+}
+
+}  // namespace
+
+QString CancellationText(const SolveExplanation& e, char separator) {
+  if (!e.cancelled)
+    return {};
+  if (!e.coverage) {
+    return QStringLiteral(
+               "Решение прервано кнопкой «Отмена» при построении графика: последняя точка "
+               "x = %1; корни не искались.")
+        .arg(Number(e.cancelled->lastTablePoint, separator));
+  }
+  const auto lines = std::count_if(e.records.begin(), e.records.end(),
+                                   [](const RefinementRecord& r) { return !r.line.empty(); });
+  return QStringLiteral(
+             "Решение прервано кнопкой «Отмена»: корни искались на [%1; %2] из [%1; %3], "
+             "найдено корней: %4.")
+      .arg(Number(e.coverage->start, separator), Number(e.coverage->reached, separator),
+           Number(e.coverage->end, separator))
+      .arg(lines);
+}
+
+}  // namespace rootscan
