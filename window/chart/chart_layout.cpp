@@ -8,6 +8,7 @@
 #include <QLegend>
 #include <QLineSeries>
 #include <QPen>
+#include <algorithm>
 
 #include "window/chart/chart_view.h"
 #include "window/chart/line_series.h"
@@ -34,22 +35,34 @@ QCategoryAxis* MakeAxis() {
   return axis;
 }
 
+constexpr qreal kLegendGap = 4;
+
 // Attached to the chart, the legend's box would span the chart's whole width. Detached, it
 // is as wide as its entry, centred under the plotting area, which keeps the room free.
-void PlaceLegend(const QChartView& view, QChart& chart) {
+void PlaceLegend(QChartView& view, QChart& chart) {
   QLegend* legend = chart.legend();
   legend->detachFromChart();
   const QSizeF size = legend->effectiveSizeHint(Qt::PreferredSize);
   const QSizeF area = view.size();
-  constexpr qreal kGap = 4;
   legend->setGeometry(QRectF((area.width() - size.width()) / 2,
-                             area.height() - size.height() - kGap, size.width(), size.height()));
+                             area.height() - size.height() - kLegendGap, size.width(),
+                             size.height()));
   QMargins margins = chart.margins();
-  margins.setBottom(margins.bottom() + qRound(size.height() + kGap));
+  margins.setBottom(margins.bottom() + qRound(size.height() + kLegendGap));
   chart.setMargins(margins);
 }
 
 }  // namespace
+
+void FitLegend(QChartView& view) {
+  QLegend* legend = view.chart()->legend();
+  // The entries' row keeps its height; wider than the chart, Qt shortens the labels.
+  static_cast<QGraphicsLayoutItem*>(legend)->updateGeometry();  // forgets the old size hint
+  const qreal width =
+      std::min(legend->effectiveSizeHint(Qt::PreferredSize).width(), view.width() - 2 * kLegendGap);
+  const QRectF box = legend->geometry();
+  legend->setGeometry(QRectF((view.width() - width) / 2, box.top(), width, box.height()));
+}
 
 LineSeries* LayOutChart(QChartView& view, const QColor& background) {
   view.setFrameShape(QFrame::NoFrame);

@@ -14,4 +14,7 @@ class LineSeries;
 // Returns the series, owned by `view`. A ChartView is given the series to explore.
 LineSeries* LayOutChart(QChartView& view, const QColor& background);
 
+// Fits the legend's box to its entries again, once lines have come or gone.
+void FitLegend(QChartView& view);
+
 }  // namespace rootscan
