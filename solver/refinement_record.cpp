@@ -35,19 +35,28 @@ class TracingObserver {
 }  // namespace
 
 RefinementRecorder::RefinementRecorder(SolveView& view, std::int32_t index, Extended scanPoint,
-                                       Extended nextScanPoint)
-    : view_(view), keeping_(view.KeepsRefinementRecords()) {
+                                       Extended nextScanPoint, const Equation& equation)
+    : view_(view), equation_(equation), keeping_(view.KeepsRefinementRecords()) {
   record_.index = index;
   record_.scanPoint = scanPoint;
   record_.nextScanPoint = nextScanPoint;
 }
 
 Extended RefinementRecorder::Refine(Extended B, Extended Eps) {
-  if (!keeping_)
-    return RefineRoot(EquationValue, record_.scanPoint, B, Eps);
+  if (equation_.IsBuiltIn())
+    return RefineWith(EquationValue, B, Eps);
+  return RefineWith(equation_, B, Eps);
+}
+
+template <class Function>
+Extended RefinementRecorder::RefineWith(const Function& f, Extended B, Extended Eps) {
+  if (!keeping_) {
+    UnobservedSecant nobody;
+    return SecantIteration(f, record_.scanPoint, B, Eps, nobody);
+  }
   TracingObserver observer(record_);
   try {
-    return SecantIteration(EquationValue, record_.scanPoint, B, Eps, observer);
+    return SecantIteration(f, record_.scanPoint, B, Eps, observer);
   } catch (const EMathError& fault) {
     record_.stopped = RefinementStop::kFault;
     record_.fault = fault.message();

@@ -293,3 +293,16 @@ Certification CertifyRoots(Extended low, Extended high, const CertificationLimit
 }
 
 }  // namespace rootscan
+
+namespace rootscan {
+
+Certification CertifyRoots(const Equation& equation, Extended low, Extended high,
+                           const CertificationLimits& limits) {
+  if (equation.IsBuiltIn())
+    return CertifyRoots(low, high, limits);
+  Certification result;
+  result.undecided.push_back({low, high});
+  return result;
+}
+
+}  // namespace rootscan

@@ -29,8 +29,11 @@ struct Certification {
   int evaluations = 0;
 };
 
-// Every root of f in [low, high] (the pole at 0 holds none).
+// Every root of the built-in f in [low, high] (the pole at 0 holds none).
 Certification CertifyRoots(Extended low, Extended high, const CertificationLimits& limits = {});
+// Every root of a typed f in [low, high]; the built-in equation is certified as above.
+Certification CertifyRoots(const Equation& equation, Extended low, Extended high,
+                           const CertificationLimits& limits = {});
 
 // For 0 < |x| <= kPoleRadius, f has the sign of x, so no root lies there. PoleSignProven
 // checks the bound behind that for a radius, in ball arithmetic; the certification asks it
