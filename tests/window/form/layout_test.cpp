@@ -18,6 +18,7 @@
 #include "regional/locale_decimal_separator.h"
 #include "window/chart/line_series.h"
 #include "window/form/entry_field.h"
+#include "window/form/equation_label.h"
 #include "window/form/push_buttons.h"
 
 class LayoutTest : public QObject {
