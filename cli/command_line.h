@@ -13,8 +13,9 @@ struct CommandLine {
   bool version = false;
   std::optional<char> separator;
   std::optional<std::string> chartFile;
-  bool json = false;     // one JSON document instead of the report lines
-  bool explain = false;  // the report lines, then an explanation of each
+  std::optional<std::string> equation;  // the typed equation's text, as given
+  bool json = false;                    // one JSON document instead of the report lines
+  bool explain = false;                 // the report lines, then an explanation of each
   std::array<std::string, 5> fields;
 };
 

@@ -44,6 +44,22 @@ int main(int argc, char** argv) {
     return kDone;
   }
 
+  // value_or would read the locale even when --separator was given: that costs a
+  // millisecond or two, as much as a whole solve.
+  const char separator =
+      commandLine->separator ? *commandLine->separator : LocaleDecimalSeparator();
+  // A wrong equation is an error like a field that is no number, found before anything
+  // is written.
+  Equation equation = Equation::BuiltIn();
+  if (commandLine->equation) {
+    try {
+      equation = Equation::Parse(*commandLine->equation, separator);
+    } catch (const EquationTextError& e) {
+      std::fprintf(stderr, "%s\n", ErrorBoxText(e).c_str());
+      return kErrorShown;
+    }
+  }
+
   std::FILE* chart = nullptr;
   if (commandLine->chartFile) {
     chart = std::fopen(commandLine->chartFile->c_str(), "w");
@@ -54,16 +70,12 @@ int main(int argc, char** argv) {
     }
   }
 
-  // value_or would read the locale even when --separator was given: that costs a
-  // millisecond or two, as much as a whole solve.
-  const char separator =
-      commandLine->separator ? *commandLine->separator : LocaleDecimalSeparator();
   const bool explain = commandLine->json || commandLine->explain;
   ConsoleView view(commandLine->fields, chart, explain);
   int status = kDone;
   std::string error;
   try {
-    Solve(view, separator);
+    Solve(view, separator, equation);
     if (view.messageShown())
       status = kMessageShown;
   } catch (const std::exception& e) {
@@ -72,17 +84,18 @@ int main(int argc, char** argv) {
   }
 
   if (commandLine->json) {
-    SolveOutcome outcome{commandLine->fields, separator, view.report(), view.message(),
-                         std::nullopt};
+    SolveOutcome outcome{commandLine->fields, separator,    view.report(),
+                         view.message(),      std::nullopt, equation.Text()};
     if (status == kErrorShown)
       outcome.error = error;
-    std::printf("%s\n", JsonReport(outcome, view.log().Explain()).c_str());
+    std::printf("%s\n", JsonReport(outcome, view.log().Explain(equation)).c_str());
   } else {
     for (const std::string& line : view.report())
       std::printf("%s\n", line.c_str());
   }
   if (commandLine->explain && !commandLine->json) {
-    const std::vector<std::string> explanation = ExplanationLines(view.log().Explain(), separator);
+    const std::vector<std::string> explanation =
+        ExplanationLines(view.log().Explain(equation), separator);
     if (!explanation.empty())
       std::printf("\n");
     for (const std::string& line : explanation)

@@ -26,6 +26,10 @@ struct Certification {
   // each holds exactly one root, a simple one; high - low <= 1e-15 * max(1, |x|).
   std::vector<Enclosure> roots;
   std::vector<Enclosure> undecided;  // ascending, apart from one another
+  // Typed equations: undecided pieces too narrow to halve where f is unbounded (its ball
+  // is not finite), ascending. The built-in f has its one pole at 0 instead.
+  std::vector<Enclosure> poles;
+  bool poleAtZero = true;
   int evaluations = 0;
 };
 
