@@ -30,8 +30,12 @@ RootExplainer::RootExplainer(ChartView& chart, LineSeries& line, QPlainTextEdit&
 }
 
 void RootExplainer::SolveEnded(char separator) {
+  SolveEnded(separator, Equation::BuiltIn());
+}
+
+void RootExplainer::SolveEnded(char separator, const Equation& equation) {
   separator_ = separator;
-  explanation_ = log_.Explain();
+  explanation_ = log_.Explain(equation);
   overlay_->Show(explanation_, separator);
   if (details_ != nullptr)
     details_->Show(explanation_, separator);

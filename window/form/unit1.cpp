@@ -104,6 +104,9 @@ void TForm1::FormCreate(QObject* /*Sender*/) {
 }
 
 void TForm1::Button1Click(QObject* /*Sender*/) {
+  // The solve keeps its own copy: the label may take another equation while the progress
+  // dialog lets events through.
+  const Equation solved = equation_;
   SolveProgress progress(*this, solveProgressDelayMs);
   FormView view(
       {Edit1, Edit2, Edit3, Edit4, Edit5}, *Memo1, *Series1, messages_,
@@ -120,11 +123,12 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
   struct ExplainAfterwards {
     RootExplainer& explainer;
     char separator;
-    ~ExplainAfterwards() { explainer.SolveEnded(separator); }
-  } explain{*Explainer, decimalSeparator_};
+    const Equation& equation;
+    ~ExplainAfterwards() { explainer.SolveEnded(separator, equation); }
+  } explain{*Explainer, decimalSeparator_, solved};
   // Each equation draws into a line of its own.
-  equationLines_->Select(QString::fromStdString(equation_.DisplayText()), equation_.IsBuiltIn());
-  Solve(view, decimalSeparator_, equation_);
+  equationLines_->Select(QString::fromStdString(solved.DisplayText()), solved.IsBuiltIn());
+  Solve(view, decimalSeparator_, solved);
 }
 
 void TForm1::FilterKey(char32_t& key, bool minusAllowed, const char* message,

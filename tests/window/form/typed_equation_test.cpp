@@ -12,18 +12,26 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScatterSeries>
+#include <QTableWidget>
 #include <QToolTip>
 #include <cmath>
 #include <numbers>
 
 #include "form_fixture.h"
 #include "regional/locale_decimal_separator.h"
+#include "solver/verdicts.h"
 #include "window/chart/line_series.h"
+#include "window/explain/details_window.h"
+#include "window/explain/explanation_overlay.h"
+#include "window/explain/root_explainer.h"
 #include "window/form/entry_field.h"
 #include "window/form/equation_label.h"
 #include "window/form/equation_lines.h"
 
 namespace {
+
+using rootscan::Verdict;
 
 const QString kBuiltInLabel = QStringLiteral("Исходное уравнение: e^x/x^3-sin^3(x)-2=0");
 const QString kDefaultReport =
@@ -172,6 +180,42 @@ class TypedEquationTest : public QObject {
     QVERIFY(ok);
     QVERIFY(x > 4 && x < 7);
     QVERIFY2(std::abs(fx - (x * x - 2 * x)) < 1e-9 * std::abs(fx), qPrintable(text));
+  }
+
+  // The markers, the marks of the certified roots and «Подробности» explain the typed f:
+  // cos has the one root 3π/2 on [4; 7], where the built-in f has three.
+  void ExplanationCertifiesTheTypedEquation() {
+    auto shown = ShowForm();
+    QVERIFY(shown->Active());
+    rootscan::TForm1& form = shown->form;
+    EditLabel6(form, QStringLiteral("cos(x)"), Qt::Key_Return);
+    Solve(form);
+    const rootscan::ExplanationOverlay& overlay = form.Explainer->Overlay();
+    QCOMPARE(overlay.Markers(Verdict::kRoot)->count(), 1);
+    QCOMPARE(overlay.RootMarks(false)->count(), 1);
+    QCOMPARE(overlay.RootMarks(true)->count(), 0);
+    const double root = 3 * std::numbers::pi / 2;
+    const QPointF mark = form.Series1->FromChartValue(overlay.RootMarks(false)->at(0));
+    QVERIFY2(std::abs(mark.x() - root) < 1e-9, qPrintable(QString::number(mark.x(), 'g', 17)));
+    form.Explainer->OpenDetails();
+    QTableWidget* table = form.Explainer->Details()->Table();
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(table->item(0, 6)->text(), QStringLiteral("корень"));
+    form.Explainer->Details()->close();
+  }
+
+  // A sign change across a zero denominator of the typed f is a pole, not a root.
+  void PoleOfTheTypedEquationIsExplained() {
+    auto shown = ShowForm();
+    QVERIFY(shown->Active());
+    rootscan::TForm1& form = shown->form;
+    EditLabel6(form, QStringLiteral("1/(x-5,055)"), Qt::Key_Return);
+    Solve(form);
+    QVERIFY2(shown->presenter.errors.isEmpty(), qPrintable(shown->presenter.errors.join('\n')));
+    const rootscan::ExplanationOverlay& overlay = form.Explainer->Overlay();
+    QCOMPARE(overlay.Markers(Verdict::kPole)->count(), 1);
+    QCOMPARE(overlay.Markers(Verdict::kRoot)->count(), 0);
+    QCOMPARE(overlay.RootMarks(false)->count(), 0);
   }
 
   void EscapeLeavesTheEquationAsItWas() {
