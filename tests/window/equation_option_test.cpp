@@ -52,26 +52,22 @@ const std::string kNoDisplay = "display";
 INSTANTIATE_TEST_SUITE_P(
     Cases, EquationOption,
     ::testing::Values(
-        EquationOptionCase{"unknown_name",
-                           {"--equation", "x^2+foo(x)"},
-                           "C.UTF-8",
-                           2,
-                           {"«foo»", "(позиция 5)"}},
+        EquationOptionCase{
+            "unknown_name", {"--equation", "x^2+foo(x)"}, "C.UTF-8", 2, {"«foo»", "(позиция 5)"}},
         EquationOptionCase{
             "second_equals_joined", {"--equation=x^2=1=x"}, "C.UTF-8", 2, {"(позиция 6)"}},
         EquationOptionCase{"empty", {"--equation", ""}, "C.UTF-8", 2, {"(позиция 1)"}},
         // The comma is a decimal separator only where the locale says so.
-        EquationOptionCase{"comma_under_a_point_locale",
-                           {"--equation", "0,5x-1"},
-                           "C.UTF-8",
-                           2,
-                           {"(позиция 2)"}},
+        EquationOptionCase{
+            "comma_under_a_point_locale", {"--equation", "0,5x-1"}, "C.UTF-8", 2, {"(позиция 2)"}},
         EquationOptionCase{
             "comma_under_a_comma_locale", {"--equation", "0,5x-1"}, "ru_RU.UTF-8", 1, {kNoDisplay}},
-        EquationOptionCase{"point_everywhere", {"--equation", "0.5x-1"}, "ru_RU.UTF-8", 1, {kNoDisplay}},
+        EquationOptionCase{
+            "point_everywhere", {"--equation", "0.5x-1"}, "ru_RU.UTF-8", 1, {kNoDisplay}},
         // A text may begin with a minus: it is the option's text, not another option.
         EquationOptionCase{"leading_minus", {"--equation", "-x^2+2"}, "C.UTF-8", 1, {kNoDisplay}},
-        EquationOptionCase{"after_help_help_wins", {"--equation", "foo", "--help"}, "C.UTF-8", 0, {}},
+        EquationOptionCase{
+            "after_help_help_wins", {"--equation", "foo", "--help"}, "C.UTF-8", 0, {}},
         EquationOptionCase{"missing_text",
                            {"--equation"},
                            "C.UTF-8",
