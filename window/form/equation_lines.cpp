@@ -14,8 +14,8 @@ namespace {
 // from the markers' colours, and read on the grey background; after the last the list
 // starts again.
 const std::array<QColor, 8> kLineColours{{
-    QColor(0, 128, 0),
     QColor(0, 0, 255),
+    QColor(0, 128, 0),
     QColor(255, 0, 255),
     QColor(0, 128, 128),
     QColor(128, 128, 0),
@@ -30,7 +30,7 @@ EquationLines::EquationLines(ChartView& chart, LineSeries& series, QObject* pare
     : QObject(parent), chart_(chart), series_(series) {
   connect(&series_, &LineSeries::cleared, this, [this] {
     lines_.clear();
-    FitLegend(chart_);
+    FitLegend(chart_, series_);
   });
 }
 
@@ -48,7 +48,7 @@ void EquationLines::Select(const QString& displayText, bool builtIn) {
     const int line = series_.LineCount();
     series_.AddLine(displayText, ColourOfLine(line));
     found = lines_.emplace(displayText, line).first;
-    FitLegend(chart_);
+    FitLegend(chart_, series_);
   }
   series_.SetCurrentLine(found->second);
 }

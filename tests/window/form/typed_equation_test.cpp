@@ -67,6 +67,17 @@ int PlotPixelsOf(rootscan::TForm1& form, const QColor& colour) {
   return count;
 }
 
+// Pixels of exactly `colour` inside the legend's box: its entries' swatches.
+int LegendPixelsOf(rootscan::TForm1& form, const QColor& colour) {
+  const QImage picture = form.Chart1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRect box = form.Chart1->chart()->legend()->geometry().toRect() & picture.rect();
+  int count = 0;
+  for (int y = box.top(); y <= box.bottom(); ++y)
+    for (int x = box.left(); x <= box.right(); ++x)
+      count += picture.pixelColor(x, y) == colour ? 1 : 0;
+  return count;
+}
+
 QStringList LegendTexts(rootscan::TForm1& form) {
   QStringList texts;
   for (QLegendMarker* marker : form.Chart1->chart()->legend()->markers())
@@ -134,6 +145,9 @@ class TypedEquationTest : public QObject {
     QVERIFY(PlotPixelsOf(form, kRed) > 100);
     QCOMPARE(LegendTexts(form),
              QStringList({QStringLiteral("Функция f(x)"), QStringLiteral("cos(x)=0")}));
+    // Both swatches are drawn inside the legend's box.
+    QVERIFY(LegendPixelsOf(form, own) > 20);
+    QVERIFY(LegendPixelsOf(form, kRed) > 20);
 
     // Each line holds its own equation's values only.
     QLineSeries& red = form.Series1->QtLine(0);
@@ -294,7 +308,8 @@ class TypedEquationTest : public QObject {
     auto shown = ShowForm();
     QVERIFY(shown->Active());
     rootscan::TForm1& form = shown->form;
-    const QString text = QStringLiteral("x^3-2x-5+0,001sin(x)^2+0,002cos(x)^2-0,003tg(x)=0");
+    const QString text = QStringLiteral(
+        "x^3-2x-5+0,001sin(x)^2+0,002cos(x)^2-0,003tg(x)+0,004ln(x)-0,005sqrt(x)+0,006abs(x)=0");
     const QRect place = form.Label6->geometry();
     EditLabel6(form, text, Qt::Key_Return);
     const QString whole = QStringLiteral("Исходное уравнение: ") + text;
@@ -310,6 +325,11 @@ class TypedEquationTest : public QObject {
     QApplication::sendEvent(form.Label6, &help);
     QTRY_VERIFY(QToolTip::isVisible());
     QCOMPARE(QToolTip::text(), whole);
+    // Its legend entry is shortened so that the legend stays within the chart.
+    Solve(form);
+    const QRectF legend = form.Chart1->chart()->legend()->geometry();
+    QVERIFY(legend.left() >= 0 && legend.right() <= form.Chart1->width());
+    QVERIFY(LegendPixelsOf(form, rootscan::EquationLines::ColourOfLine(1)) > 20);
     // The entry opens with the whole text, not the shortened one.
     QTest::mouseDClick(form.Label6, Qt::LeftButton, Qt::NoModifier, at);
     QVERIFY(form.Label6->Entry() != nullptr);
