@@ -8,21 +8,22 @@ namespace rootscan {
 const char* const kWindowUsage =
     "Usage: rootscan [--help | --version | --equation TEXT]\n"
     "\n"
-    "Opens the rootscan window, which finds the simple real roots of an equation,\n"
-    "e^x/x^3 - sin^3(x) - 2 = 0 unless another is given, on an interval: type the\n"
-    "interval, a search step, a tolerance and a table step, press the solve button, and\n"
-    "the window draws f over the interval and lists the roots. A double click on the\n"
-    "equation edits it. The window needs a graphical display; rootscan-cli does the same\n"
-    "solve in a terminal. Words that are not options are passed over.\n"
+    "Opens the rootscan window, which finds the simple real roots of an\n"
+    "equation, e^x/x^3 - sin^3(x) - 2 = 0 unless another is given, on an\n"
+    "interval: type the interval, a search step, a tolerance and a table step,\n"
+    "press the solve button, and the window draws f over the interval and lists\n"
+    "the roots. A double click on the equation edits it. The window needs a\n"
+    "graphical display; rootscan-cli does the same solve in a terminal. Words\n"
+    "that are not options are passed over.\n"
     "\n"
-    "  --equation TEXT  open the window with this equation, such as 'x^3-2x-5=0' or\n"
-    "                   'e^x=3x', written with the locale's decimal separator or '.'\n"
+    "  --equation TEXT  open the window with this equation, such as 'x^3-2x-5=0'\n"
+    "                   or 'e^x=3x', with the locale's decimal separator or '.'\n"
     "  --help           show this text and exit\n"
     "  --version        show the version and exit\n"
     "\n"
-    "Exit status: 0 when the window is closed, 1 without a graphical display, 2 an\n"
-    "equation that cannot be read (its reason and position on standard error), 64 a usage\n"
-    "mistake.\n";
+    "Exit status: 0 when the window is closed, 1 without a graphical display,\n"
+    "2 an equation that cannot be read (its reason and position on standard\n"
+    "error), 64 a usage mistake.\n";
 
 ProgramOptions ReadProgramOptions(const std::vector<std::string>& arguments) {
   ProgramOptions result;
