@@ -1,14 +1,19 @@
-// Program entry: the command line's --help and --version, then the application object,
-// the main window and the event loop. The process ends with exit status 0 when the window
-// is closed, 1 when there is no display to open it on, 64 on a usage mistake.
+// Program entry: the command line's --help, --version and --equation, then the application
+// object, the main window and the event loop. The process ends with exit status 0 when the
+// window is closed, 1 when there is no display to open it on, 2 when the equation given
+// cannot be read, 64 on a usage mistake.
 #include <QApplication>
 #include <QIcon>
 
 #include <cstdio>
+#include <exception>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "equation/equation.h"
+#include "regional/locale_decimal_separator.h"
+#include "solver/solver.h"
 #include "window/display_guard.h"
 #include "window/form/application_title.h"
 #include "window/form/modal_presenter.h"
@@ -20,6 +25,7 @@ namespace {
 
 enum ExitStatus {
   kDone = 0,
+  kErrorShown = 2,     // as rootscan-cli for an input it cannot read
   kUsageMistake = 64,  // EX_USAGE
 };
 
@@ -44,6 +50,17 @@ int main(int argc, char** argv) {
     case ProgramRequest::kOpenWindow:
       break;
   }
+  // A text that is no equation is told before a window opens: a menu entry that starts
+  // the program with it leaves its reason in the session's log.
+  Equation equation = Equation::BuiltIn();
+  if (options.equation) {
+    try {
+      equation = Equation::Parse(*options.equation, LocaleDecimalSeparator());
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "%s\n", ErrorBoxText(error).c_str());
+      return kErrorShown;
+    }
+  }
 
   // Qt is shown the program's name only, so it does not read its own options either.
   int qtArgc = 1;
@@ -58,6 +75,7 @@ int main(int argc, char** argv) {
 
   ModalPresenter messages(ApplicationTitle(QCoreApplication::applicationFilePath()));
   TForm1 Form1(messages);
+  Form1.SetEquation(equation);
   Form1.show();
   return QApplication::exec();
 }

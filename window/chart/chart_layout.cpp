@@ -5,9 +5,15 @@
 #include <QChartView>
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QGraphicsLayout>
 #include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
+#include <QList>
 #include <QPen>
+#include <QStringList>
+#include <algorithm>
 
 #include "window/chart/chart_view.h"
 #include "window/chart/line_series.h"
@@ -34,22 +40,94 @@ QCategoryAxis* MakeAxis() {
   return axis;
 }
 
+constexpr qreal kLegendGap = 4;
+constexpr int kLegendPixelHeight = 19;
+// Between two entries of the legend's row, beside each entry's own margins, with some
+// to spare.
+constexpr qreal kLegendEntrySpacing = 16;
+// Where the legend keeps what an entry takes besides its label's text.
+constexpr char kEntryOverhead[] = "rootscanEntryOverhead";
+
+qreal LabelWidth(const QString& label) {
+  return QFontMetricsF(ArialFont(kLegendPixelHeight)).horizontalAdvance(label);
+}
+
+qreal SideMargins(QLegend& legend) {
+  qreal left = 0, top = 0, right = 0, bottom = 0;
+  legend.layout()->getContentsMargins(&left, &top, &right, &bottom);
+  return left + right;
+}
+
 // Attached to the chart, the legend's box would span the chart's whole width. Detached, it
 // is as wide as its entry, centred under the plotting area, which keeps the room free.
-void PlaceLegend(const QChartView& view, QChart& chart) {
+void PlaceLegend(QChartView& view, QChart& chart) {
   QLegend* legend = chart.legend();
   legend->detachFromChart();
   const QSizeF size = legend->effectiveSizeHint(Qt::PreferredSize);
   const QSizeF area = view.size();
-  constexpr qreal kGap = 4;
   legend->setGeometry(QRectF((area.width() - size.width()) / 2,
-                             area.height() - size.height() - kGap, size.width(), size.height()));
+                             area.height() - size.height() - kLegendGap, size.width(),
+                             size.height()));
   QMargins margins = chart.margins();
-  margins.setBottom(margins.bottom() + qRound(size.height() + kGap));
+  margins.setBottom(margins.bottom() + qRound(size.height() + kLegendGap));
   chart.setMargins(margins);
+  // A detached legend does not measure entries added later; the one entry there now tells
+  // what an entry takes besides its text.
+  const QList<QLegendMarker*> markers = legend->markers();
+  if (!markers.isEmpty()) {
+    legend->setProperty(kEntryOverhead,
+                        size.width() - SideMargins(*legend) - LabelWidth(markers.front()->label()));
+  }
+}
+
+// The width of the legend's row with `labels`.
+qreal RowWidth(QLegend& legend, const QStringList& labels) {
+  const qreal overhead = legend.property(kEntryOverhead).toReal();
+  qreal width = SideMargins(legend);
+  for (const QString& label : labels)
+    width += overhead + LabelWidth(label);
+  return width +
+         kLegendEntrySpacing * static_cast<qreal>(std::max<qsizetype>(labels.size() - 1, 0));
 }
 
 }  // namespace
+
+void FitLegend(QChartView& view, const LineSeries& series) {
+  QLegend* legend = view.chart()->legend();
+  const QRectF box = legend->geometry();
+  // The lines' entries; the overlays have none to show. (A marker's own visibility cannot
+  // tell: the legend hides the entries that do not fit its box.)
+  QList<QLegendMarker*> entries;
+  QStringList labels;
+  for (int line = 0; line < series.LineCount(); ++line) {
+    for (QLegendMarker* marker : legend->markers(&series.QtLine(line))) {
+      entries.append(marker);
+      labels.append(marker->series()->name());
+    }
+  }
+  const qreal room = view.width() - 2 * kLegendGap;
+  // Too wide for one row: the first entry (the series' own) stays whole, and the others
+  // share the rest of the room, each label shortened to its share.
+  if (RowWidth(*legend, labels) > room && labels.size() > 1) {
+    const qreal share = (room - RowWidth(*legend, QStringList(labels.size(), QString())) -
+                         LabelWidth(labels.front())) /
+                        static_cast<qreal>(labels.size() - 1);
+    const QFontMetricsF metrics(ArialFont(kLegendPixelHeight));
+    for (qsizetype n = 1; n < labels.size(); ++n)
+      labels[n] = metrics.elidedText(labels[n], Qt::ElideRight, std::max<qreal>(share, 0));
+  }
+  // Entries made for a new line take the legend's font in points, which is not the
+  // layout's pixel height on every screen: each is given the layout's font.
+  for (qsizetype n = 0; n < entries.size(); ++n) {
+    entries[n]->setFont(ArialFont(kLegendPixelHeight));
+    entries[n]->setLabel(labels[n]);
+  }
+  // Qt lays a detached legend's entries out by sizes it measured earlier, which may be
+  // larger than the text needs now: with more than the one entry the box takes the whole
+  // room, so that no entry is pushed out of it.
+  const qreal width = labels.size() > 1 ? room : std::min(RowWidth(*legend, labels), room);
+  legend->setGeometry(QRectF((view.width() - width) / 2, box.top(), width, box.height()));
+}
 
 LineSeries* LayOutChart(QChartView& view, const QColor& background) {
   view.setFrameShape(QFrame::NoFrame);
@@ -69,7 +147,7 @@ LineSeries* LayOutChart(QChartView& view, const QColor& background) {
 
   QLegend* legend = chart->legend();
   legend->setAlignment(Qt::AlignBottom);
-  legend->setFont(ArialFont(19));
+  legend->setFont(ArialFont(kLegendPixelHeight));
   legend->setLabelColor(Qt::black);
   legend->setBackgroundVisible(true);
   legend->setBrush(Qt::white);

@@ -14,4 +14,8 @@ class LineSeries;
 // Returns the series, owned by `view`. A ChartView is given the series to explore.
 LineSeries* LayOutChart(QChartView& view, const QColor& background);
 
+// Fits the legend's box to the entries of the series' lines again, once lines have come
+// or gone. Labels too long for one row are shortened.
+void FitLegend(QChartView& view, const LineSeries& series);
+
 }  // namespace rootscan

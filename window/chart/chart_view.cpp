@@ -13,6 +13,7 @@
 #include <QRubberBand>
 #include <QWheelEvent>
 #include <cmath>
+#include <utility>
 
 #include "window/chart/chart_export.h"
 #include "window/chart/line_series.h"
@@ -250,7 +251,10 @@ void ChartView::ShowReadout(QPointF position) {
     HideReadout();
     return;
   }
-  readout_->setText(ValueReadoutText(ValueAt(position).x(), series_->DecimalSeparator()));
+  readout_->setText(
+      readoutFunction_
+          ? ValueReadoutText(ValueAt(position).x(), series_->DecimalSeparator(), readoutFunction_)
+          : ValueReadoutText(ValueAt(position).x(), series_->DecimalSeparator()));
   readout_->setPos(area.left() + kReadoutMargin, area.top() + kReadoutMargin);
   readout_->show();
 }
@@ -260,6 +264,10 @@ void ChartView::HideReadout() {
     return;
   readout_->hide();
   readout_->setText(QString());
+}
+
+void ChartView::SetReadoutFunction(std::function<long double(long double)> f) {
+  readoutFunction_ = std::move(f);
 }
 
 QString ChartView::ReadoutText() const {

@@ -57,6 +57,8 @@ class ChartView : public QChartView {
 
   // The text of the value readout; empty while the pointer is outside the plot.
   QString ReadoutText() const;
+  // The f that the readout evaluates: the equation being solved.
+  void SetReadoutFunction(std::function<long double(long double)> f);
 
  signals:
   // The context menu is about to open: other code may add entries to `menu`.
@@ -84,6 +86,7 @@ class ChartView : public QChartView {
   void ReportFailure(const QString& reason);
 
   LineSeries* series_ = nullptr;
+  std::function<long double(long double)> readoutFunction_;
   QList<QAction*> extraActions_;
   QRubberBand* band_ = nullptr;
   QGraphicsSimpleTextItem* readout_ = nullptr;

@@ -5,6 +5,7 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QPen>
 #include <QRectF>
 #include <algorithm>
 #include <cmath>
@@ -77,13 +78,67 @@ LineSeries::LineSeries(QLineSeries& line, QCategoryAxis& axisX, QCategoryAxis& a
 }
 
 void LineSeries::AddXY(double x, double y, std::string label, std::uint32_t colour) {
-  points_.Add(x, y, std::move(label), colour);
+  LineAt(current_).points.Add(x, y, std::move(label), colour);
   ScheduleRedraw();
 }
 
 const OrderedPoints& LineSeries::Points() {
-  points_.Commit();
-  return points_;
+  OrderedPoints& points = LineAt(current_).points;
+  points.Commit();
+  return points;
+}
+
+std::size_t LineSeries::Count() const {
+  std::size_t count = points_.Count();
+  for (const auto& line : lines_)
+    count += line->points.Count();
+  return count;
+}
+
+std::size_t LineSeries::Committed() const {
+  std::size_t count = points_.Committed();
+  for (const auto& line : lines_)
+    count += line->points.Committed();
+  return count;
+}
+
+int LineSeries::AddLine(const QString& name, const QColor& colour) {
+  auto* qt = new QLineSeries;
+  qt->setName(name);
+  qt->setPen(QPen(colour, 1));
+  qt->setColor(colour);
+  qt->setPointsVisible(false);
+  qt->setPointLabelsVisible(false);
+  if (QChart* chart = line_.chart()) {
+    chart->addSeries(qt);
+    qt->attachAxis(&axisX_);
+    qt->attachAxis(&axisY_);
+  }
+  lines_.push_back(std::make_unique<AddedLine>(*qt));
+  return LineCount() - 1;
+}
+
+void LineSeries::SetCurrentLine(int line) {
+  if (line >= 0 && line < LineCount())
+    current_ = line;
+}
+
+QLineSeries& LineSeries::QtLine(int line) const {
+  return line <= 0 || line >= LineCount() ? line_ : lines_[static_cast<std::size_t>(line - 1)]->qt;
+}
+
+LineSeries::Line LineSeries::LineAt(int line) {
+  if (line <= 0 || line >= LineCount())
+    return {points_, pyramid_, line_};
+  AddedLine& added = *lines_[static_cast<std::size_t>(line - 1)];
+  return {added.points, added.pyramid, added.qt};
+}
+
+std::vector<LineSeries::Line> LineSeries::Lines() {
+  std::vector<Line> all;
+  for (int line = 0; line < LineCount(); ++line)
+    all.push_back(LineAt(line));
+  return all;
 }
 
 void LineSeries::Hold() {
@@ -119,10 +174,12 @@ void LineSeries::Redraw() {
   redrawPending_ = false;
   if (held_)
     return;
-  const std::size_t before = points_.Committed();
-  points_.Commit();
-  if (points_.Committed() != before)
-    pyramid_.Rebuild(points_.Ys(), points_.FirstChangedByLastCommit());
+  for (const Line& line : Lines()) {
+    const std::size_t before = line.points.Committed();
+    line.points.Commit();
+    if (line.points.Committed() != before)
+      line.pyramid.Rebuild(line.points.Ys(), line.points.FirstChangedByLastCommit());
+  }
   reducePending_ = true;  // the view is set anew: one reduction below serves
   ApplyView();
   ShowReduced();
@@ -151,13 +208,25 @@ void LineSeries::RestoreAutomaticRanges() {
 }
 
 void LineSeries::ApplyView() {
-  if (points_.Committed() == 0)
+  if (Committed() == 0)
     return;
   AxisScale scaleX, scaleY;
   if (automatic_) {
-    const std::span<const double> xs = points_.Xs();
-    scaleX = AutomaticScale(xs.front(), xs.back(), kMaxIntervalsX);
-    scaleY = AutomaticScale(points_.LowestY(), points_.HighestY(), kMaxIntervalsY);
+    // The ranges span every line that has points.
+    ViewBox span{0, 0, 0, 0};
+    bool first = true;
+    for (const Line& line : Lines()) {
+      const std::span<const double> xs = line.points.Xs();
+      if (xs.empty())
+        continue;
+      const ViewBox own{xs.front(), xs.back(), line.points.LowestY(), line.points.HighestY()};
+      span = first ? own
+                   : ViewBox{std::min(span.xMin, own.xMin), std::max(span.xMax, own.xMax),
+                             std::min(span.yMin, own.yMin), std::max(span.yMax, own.yMax)};
+      first = false;
+    }
+    scaleX = AutomaticScale(span.xMin, span.xMax, kMaxIntervalsX);
+    scaleY = AutomaticScale(span.yMin, span.yMax, kMaxIntervalsY);
     view_ = {scaleX.minimum, scaleX.maximum, scaleY.minimum, scaleY.maximum};
   } else {
     scaleX = AutomaticScale(view_.xMin, view_.xMax, kMaxIntervalsX);
@@ -191,22 +260,31 @@ void LineSeries::ShowReduced() {
   // Before the chart is first laid out its plotting area is empty: a generous width stands
   // in, rather than every point, until the area's change asks again.
   const double columns = area.width() > 0 ? area.width() * 2 : kColumnsBeforeLayout;
-  const std::vector<PlotPoint> reduced =
-      ReducedPolyline(points_.Xs(), points_.Ys(), view_, columns,
-                      (area.left() - std::floor(area.left())) * 2, &pyramid_);
-  QList<QPointF> shown;
-  shown.reserve(static_cast<qsizetype>(reduced.size()));
-  for (const PlotPoint& point : reduced)
-    shown.append(ToChartValue({point.x, point.y}));
-  // A new size or range often leaves the few points unchanged: then nothing is redrawn.
-  if (shown != line_.points())
-    line_.replace(shown);
+  for (const Line& line : Lines()) {
+    const std::vector<PlotPoint> reduced =
+        ReducedPolyline(line.points.Xs(), line.points.Ys(), view_, columns,
+                        (area.left() - std::floor(area.left())) * 2, &line.pyramid);
+    QList<QPointF> shown;
+    shown.reserve(static_cast<qsizetype>(reduced.size()));
+    for (const PlotPoint& point : reduced)
+      shown.append(ToChartValue({point.x, point.y}));
+    // A new size or range often leaves the few points unchanged: then nothing is redrawn.
+    if (shown != line.qt.points())
+      line.qt.replace(shown);
+  }
 }
 
 void LineSeries::Clear() {
   points_ = OrderedPoints();
   pyramid_.Clear();
   line_.clear();
+  for (const auto& line : lines_) {
+    if (QChart* chart = line->qt.chart())
+      chart->removeSeries(&line->qt);
+    delete &line->qt;
+  }
+  lines_.clear();
+  current_ = 0;
   for (auto& [series, points] : overlays_) {
     points.clear();
     series->clear();

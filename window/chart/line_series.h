@@ -10,6 +10,10 @@
 // chart ignores a range change smaller than a millionth of a millionth of the range's
 // value, so a deep view is handed to Qt shifted by an origin near its centre; the axis
 // labels and every overlay are placed with the same shift.
+//
+// Further lines (AddLine) share the axes and the view: each keeps its own points and
+// pyramid and is drawn by a Qt series of its own, so points of one line are never joined to
+// another's. The automatic ranges span the points of every line.
 #pragma once
 
 #include <QList>
@@ -19,13 +23,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "window/chart/min_max_pyramid.h"
 #include "window/chart/ordered_points.h"
 #include "window/chart/reduced_polyline.h"
 
 class QCategoryAxis;
+class QColor;
 class QLineSeries;
 class QXYSeries;
 
@@ -39,15 +46,24 @@ class LineSeries : public QObject {
   LineSeries(QLineSeries& line, QCategoryAxis& axisX, QCategoryAxis& axisY,
              QObject* parent = nullptr);
 
-  // The add-point operation: the point takes its place by the insertion rule, and a redraw
-  // is asked for. The label and colour are kept with the point; the line is drawn in the
-  // series' own colour.
+  // The add-point operation, on the current line: the point takes its place by the
+  // insertion rule, and a redraw is asked for. The label and colour are kept with the
+  // point; the line is drawn in its own colour.
   void AddXY(double x, double y, std::string label, std::uint32_t colour);
 
-  // Every point, in series order.
+  // Every point of the current line, in series order.
   const OrderedPoints& Points();
-  // Points added and not yet drawn included.
-  std::size_t Count() const { return points_.Count(); }
+  // Points of every line, added and not yet drawn included.
+  std::size_t Count() const;
+
+  // Another line, drawn in `colour` with the legend entry `name`; returns its number (the
+  // series' own line is 0). The chart owns its Qt series.
+  int AddLine(const QString& name, const QColor& colour);
+  int LineCount() const { return 1 + static_cast<int>(lines_.size()); }
+  // The line that AddXY adds to and Points() gives; 0 until another is chosen.
+  void SetCurrentLine(int line);
+  int CurrentLine() const { return current_; }
+  QLineSeries& QtLine(int line) const;
   const MinMaxPyramid& Pyramid() const { return pyramid_; }
 
   // While held, nothing is drawn: a running solve action lets the window repaint without
@@ -76,8 +92,8 @@ class LineSeries : public QObject {
   QPointF ToChartValue(QPointF point) const;
   QPointF FromChartValue(QPointF value) const;
 
-  // Removes every point and every overlay's points, gives their memory back, and restores
-  // the automatic ranges.
+  // Removes every point and every overlay's points, removes the added lines, gives their
+  // memory back, and restores the automatic ranges.
   void Clear();
 
   // Another series drawn over the line (markers, secant lines): attached to the chart's
@@ -100,6 +116,22 @@ class LineSeries : public QObject {
   void ShowReduced();
   void PlaceOverlays();
 
+  // A line's parts: the series' own, or one added by AddLine.
+  struct Line {
+    OrderedPoints& points;
+    MinMaxPyramid& pyramid;
+    QLineSeries& qt;
+  };
+  struct AddedLine {
+    explicit AddedLine(QLineSeries& line) : qt(line) {}
+    OrderedPoints points;
+    MinMaxPyramid pyramid;
+    QLineSeries& qt;
+  };
+  std::vector<Line> Lines();
+  Line LineAt(int line);
+  std::size_t Committed() const;
+
   OrderedPoints points_;
   MinMaxPyramid pyramid_;
   QLineSeries& line_;
@@ -109,6 +141,8 @@ class LineSeries : public QObject {
   QPointF origin_;  // subtracted from every coordinate handed to Qt
   bool automatic_ = true;
   std::map<QXYSeries*, QList<QPointF>> overlays_;
+  std::vector<std::unique_ptr<AddedLine>> lines_;
+  int current_ = 0;
   QChar decimalSeparator_ = QLatin1Char(',');
   QString groupSeparator_ = QStringLiteral(" ");
   bool redrawPending_ = false;

@@ -20,10 +20,11 @@ QString Number(double value, QChar decimalSeparator) {
 
 }  // namespace
 
-QString ValueReadoutText(double x, QChar decimalSeparator) {
+QString ValueReadoutText(double x, QChar decimalSeparator,
+                         const std::function<Extended(Extended)>& f) {
   QString value;
   try {
-    value = Number(ToDouble(EquationValue(x)), decimalSeparator);
+    value = Number(ToDouble(f(x)), decimalSeparator);
   } catch (const std::exception&) {
     value = QStringLiteral("—");
   }

@@ -31,8 +31,12 @@ RootExplainer::RootExplainer(ChartView& chart, LineSeries& line, QPlainTextEdit&
 }
 
 void RootExplainer::SolveEnded(char separator) {
+  SolveEnded(separator, Equation::BuiltIn());
+}
+
+void RootExplainer::SolveEnded(char separator, const Equation& equation) {
   separator_ = separator;
-  explanation_ = log_.Explain();
+  explanation_ = log_.Explain(equation);
   // Grey while the box is empty, and never part of its text: the report lines stay as
   // they are.
   report_.setPlaceholderText(CancellationText(explanation_, separator));

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "equation/equation.h"
 #include "solver/solve_explanation.h"
 
 class QAction;
@@ -32,8 +33,10 @@ class RootExplainer : public QObject {
 
   // Where the solve action's records go.
   RefinementLog& Log() { return log_; }
-  // After every solve, however it ended.
+  // After every solve, however it ended: its roots are certified for `equation`, the one
+  // solved (the built-in one when not given).
   void SolveEnded(char separator);
+  void SolveEnded(char separator, const Equation& equation);
 
   // Opens «Подробности» (or raises it), with record `record` selected if given.
   void OpenDetails(std::optional<std::size_t> record = std::nullopt);

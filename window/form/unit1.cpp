@@ -10,6 +10,8 @@
 #include "window/chart/line_series.h"
 #include "window/explain/root_explainer.h"
 #include "window/form/entry_field.h"
+#include "window/form/equation_label.h"
+#include "window/form/equation_lines.h"
 #include "window/form/form_view.h"
 #include "window/form/handler_errors.h"
 #include "window/form/keystroke_filters.h"
@@ -25,6 +27,7 @@ TForm1::TForm1(MessagePresenter& messages, QWidget* parent)
   ReadDecimalSeparator();
   LoadLayout();
   Explainer = new RootExplainer(*Chart1, *Series1, *Memo1, *this);
+  equationLines_ = new EquationLines(*Chart1, *Series1, this);
   BindEvents();
   // The creation event comes once the whole layout is there.
   RunHandler(messages_, [this] { FormCreate(this); });
@@ -49,6 +52,39 @@ void TForm1::BindEvents() {
     };
   }
   new PushButtonKeys({Button1, BitBtn1}, this);
+  Label6->judge = [this](const QString& text) { return JudgeEquationText(text); };
+}
+
+namespace {
+
+// The index in `text` (UTF-16 units) of its code point number `codePoint`.
+int IndexOfCodePoint(const QString& text, std::size_t codePoint) {
+  qsizetype index = 0;
+  for (std::size_t n = 0; n < codePoint && index < text.size(); ++n)
+    index += text.at(index).isHighSurrogate() && index + 1 < text.size() ? 2 : 1;
+  return static_cast<int>(index);
+}
+
+}  // namespace
+
+std::optional<int> TForm1::JudgeEquationText(const QString& text) {
+  try {
+    SetEquation(Equation::Parse(text.toStdString(), decimalSeparator_));
+    return std::nullopt;
+  } catch (const EquationTextError& error) {
+    messages_.ShowMessage(QString::fromStdString(error.message()));
+    return IndexOfCodePoint(text, error.Position());
+  }
+}
+
+void TForm1::SetEquation(const Equation& equation) {
+  equation_ = equation;
+  Label6->SetEquationText(QString::fromStdString(equation_.DisplayText()));
+  // The built-in f keeps the readout's own evaluation, EquationValue.
+  if (equation_.IsBuiltIn())
+    Chart1->SetReadoutFunction({});
+  else
+    Chart1->SetReadoutFunction([equation](Extended x) { return equation.Value(x); });
 }
 
 void TForm1::ReadDecimalSeparator() {
@@ -68,6 +104,9 @@ void TForm1::FormCreate(QObject* /*Sender*/) {
 }
 
 void TForm1::Button1Click(QObject* /*Sender*/) {
+  // The solve keeps its own copy: the label may take another equation while the progress
+  // dialog lets events through.
+  const Equation solved = equation_;
   SolveProgress progress(*this, solveProgressDelayMs);
   FormView view(
       {Edit1, Edit2, Edit3, Edit4, Edit5}, *Memo1, *Series1, messages_,
@@ -84,9 +123,12 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
   struct ExplainAfterwards {
     RootExplainer& explainer;
     char separator;
-    ~ExplainAfterwards() { explainer.SolveEnded(separator); }
-  } explain{*Explainer, decimalSeparator_};
-  Solve(view, decimalSeparator_);
+    const Equation& equation;
+    ~ExplainAfterwards() { explainer.SolveEnded(separator, equation); }
+  } explain{*Explainer, decimalSeparator_, solved};
+  // Each equation draws into a line of its own.
+  equationLines_->Select(QString::fromStdString(solved.DisplayText()), solved.IsBuiltIn());
+  Solve(view, decimalSeparator_, solved);
 }
 
 void TForm1::FilterKey(char32_t& key, bool minusAllowed, const char* message,

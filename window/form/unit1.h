@@ -5,7 +5,9 @@
 
 #include <QScrollArea>
 #include <cstdint>
+#include <optional>
 
+#include "equation/equation.h"
 #include "solver/solver.h"
 #include "window/chart/chart_view.h"
 #include "window/form/message_presenter.h"
@@ -18,6 +20,8 @@ namespace rootscan {
 
 class AccessKeyButton;
 class EntryField;
+class EquationLabel;
+class EquationLines;
 class LineSeries;
 class RootExplainer;
 
@@ -44,7 +48,7 @@ class TForm1 : public QScrollArea {
   QLabel* Label4;
   LineSeries* Series1;
   QLabel* Label5;
-  QLabel* Label6;
+  EquationLabel* Label6;
 
   // The handlers. `Sender` is the component whose event it is; none of them reads it.
   void Button1Click(QObject* Sender);
@@ -57,6 +61,11 @@ class TForm1 : public QScrollArea {
 
   // Explains the latest solve's roots: chart markers and «Подробности».
   RootExplainer* Explainer;
+
+  // The equation that solves use: the built-in one until the user edits Label6.
+  const Equation& CurrentEquation() const { return equation_; }
+  // Takes `equation` for the following solves, and shows it in Label6.
+  void SetEquation(const Equation& equation);
 
   // The locale's decimal separator as it was last read.
   char DecimalSeparator() const { return decimalSeparator_; }
@@ -75,8 +84,12 @@ class TForm1 : public QScrollArea {
   void ReadDecimalSeparator();
   void FilterKey(char32_t& key, bool minusAllowed, const char* message, QWidget& enterTarget);
 
+  std::optional<int> JudgeEquationText(const QString& text);
+
   MessagePresenter& messages_;
   char decimalSeparator_ = '.';
+  Equation equation_ = Equation::BuiltIn();
+  EquationLines* equationLines_ = nullptr;
 };
 
 }  // namespace rootscan

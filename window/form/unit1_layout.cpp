@@ -14,6 +14,7 @@
 #include "window/chart/chart_view.h"
 #include "window/chart/line_series.h"
 #include "window/form/entry_field.h"
+#include "window/form/equation_label.h"
 #include "window/form/push_buttons.h"
 #include "window/form/unit1.h"
 #include "window/form/window_fonts.h"
@@ -71,8 +72,16 @@ void TForm1::LoadLayout() {
   Label3 = MakeLabel(client, "Label3", QStringLiteral("Погрешность"), {392, 8, 182, 37}, 32);
   Label4 = MakeLabel(client, "Label4", QStringLiteral("Шаг таблицы"), {608, 8, 175, 37}, 32);
   Label5 = MakeLabel(client, "Label5", QStringLiteral("Корни уравнения:"), {512, 368, 210, 29}, 24);
-  Label6 = MakeLabel(client, "Label6", QStringLiteral("Исходное уравнение: e^x/x^3-sin^3(x)-2=0"),
-                     {8, 360, 470, 29}, 24);
+  // The equation's label has room for the built-in text and keeps it; a longer equation
+  // is shortened in it (EquationLabel).
+  Label6 = new EquationLabel(QStringLiteral("Исходное уравнение: "),
+                             QStringLiteral("e^x/x^3-sin^3(x)-2=0"), client);
+  Label6->setObjectName(QStringLiteral("Label6"));
+  Label6->setFont(SansSerifFont(24));
+  Label6->setGeometry(QRect(QPoint(8, 360), QSize(470, 29).expandedTo(Label6->sizeHint())));
+  // On the button-face client a label's text takes the button-text role, not the window
+  // text's: the role is named so that the blue reaches the drawn text.
+  Label6->setForegroundRole(QPalette::WindowText);
   QPalette blueText = Label6->palette();
   blueText.setColor(QPalette::WindowText, kBlue);
   Label6->setPalette(blueText);

@@ -333,6 +333,47 @@ class ChartViewTest : public QObject {
     QCOMPARE(chart.series->View().xMax, 9.0);
   }
 
+  // An added line shares the axes and the view: the automatic ranges span both lines, a
+  // zoom shows both, each is drawn by its own Qt series so the two are never joined, and a
+  // clear removes the added line with its legend entry.
+  void AddedLineSharesTheViewAndIsNeverJoined() {
+    Chart chart(4, 7, 0.1);
+    const std::size_t first = chart.series->Count();
+    const int added = chart.series->AddLine(QStringLiteral("g(x)"), QColor(0, 128, 0));
+    QCOMPARE(added, 1);
+    chart.series->SetCurrentLine(added);
+    for (double x = 10; x <= 12; x += 0.5)
+      chart.series->AddXY(x, -50, "", 255);
+    chart.series->Redraw();
+    QCoreApplication::processEvents();
+    QCOMPARE(chart.series->Count(), first + 5);
+    QCOMPARE(chart.series->Points().Committed(), std::size_t{5});
+    const ViewBox view = chart.series->View();
+    QVERIFY(view.xMin <= 4 && view.xMax >= 12 && view.yMin <= -50);
+    const auto xsOf = [&](int line) {
+      QList<double> xs;
+      for (const QPointF& point : chart.series->QtLine(line).points())
+        xs << chart.series->FromChartValue(point).x();
+      return xs;
+    };
+    for (const double x : xsOf(0))
+      QVERIFY(x >= 4 - 1e-9 && x <= 7 + 1e-9);
+    for (const double x : xsOf(1))
+      QVERIFY(x >= 10 && x <= 12);
+    QCOMPARE(chart.series->QtLine(1).color(), QColor(0, 128, 0));
+
+    // A zoom on the gap between them and beyond shows a part of each.
+    chart.series->ShowView({6, 11, -60, 10});
+    QVERIFY(!xsOf(0).isEmpty());
+    QVERIFY(!xsOf(1).isEmpty());
+
+    chart.view.ClearChart();
+    QCOMPARE(chart.series->LineCount(), 1);
+    QCOMPARE(chart.series->CurrentLine(), 0);
+    QCOMPARE(chart.series->Count(), std::size_t{0});
+    QCOMPARE(chart.view.chart()->series().count(), 1);
+  }
+
   void FocusComesByClickOnly() {
     Chart chart(4, 7, 0.1);
     QCOMPARE(chart.view.focusPolicy(), Qt::ClickFocus);

@@ -12,11 +12,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "form_fixture.h"
 #include "regional/locale_decimal_separator.h"
 #include "window/chart/line_series.h"
 #include "window/form/entry_field.h"
+#include "window/form/equation_label.h"
 #include "window/form/push_buttons.h"
 
 class LayoutTest : public QObject {
@@ -103,6 +105,40 @@ class LayoutTest : public QObject {
     QCOMPARE(form.Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(form.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QVERIFY(!form.Memo1->isReadOnly());
+  }
+
+  // What is drawn, not the palette: the text's own pixels (the ink, far from the
+  // background) are told apart by colour. Label6's are blue; the other captions' black.
+  void LabelsDrawTheirTextInTheirColour_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("blue");
+    QTest::newRow("Label6") << "Label6" << true;
+    for (const char* name : {"Label1", "Label2", "Label3", "Label4", "Label5"})
+      QTest::newRow(name) << name << false;
+  }
+
+  void LabelsDrawTheirTextInTheirColour() {
+    QFETCH(QString, name);
+    QFETCH(bool, blue);
+    auto shown = ShowForm();
+    auto* label = shown->form.findChild<QLabel*>(name);
+    QVERIFY(label != nullptr);
+    const QImage picture = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int blueInk = 0;
+    int blackInk = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) {
+        const QColor pixel = picture.pixelColor(x, y);
+        if (pixel.blue() - std::max(pixel.red(), pixel.green()) > 150)
+          ++blueInk;
+        else if (std::max({pixel.red(), pixel.green(), pixel.blue()}) < 80)
+          ++blackInk;
+      }
+    }
+    // A caption's glyphs cover some hundreds of pixels at this size.
+    QVERIFY2((blue ? blueInk : blackInk) > 100,
+             qPrintable(QStringLiteral("blue %1, black %2").arg(blueInk).arg(blackInk)));
+    QCOMPARE(blue ? blackInk : blueInk, 0);
   }
 
   // Laid later, the chart lies over the 5-pixel strip where it meets the fields.
