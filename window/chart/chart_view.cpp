@@ -312,7 +312,8 @@ void ChartView::SaveChart() {
       askSaveFileName(QStringLiteral("Сохранить график"), QStringLiteral("Рисунок (*.png *.svg)"));
   if (path.isEmpty())
     return;
-  if (QFileInfo(path).suffix().isEmpty())
+  // A bare name gets ".png", as the save dialog gives it; a folder's name stays, to fail.
+  if (const QFileInfo file(path); file.suffix().isEmpty() && !file.isDir())
     path += QStringLiteral(".png");
   HideReadout();
   ReportFailure(SaveChartPicture(*this, path));
