@@ -221,6 +221,72 @@ class ChartReadingTest : public QObject {
     }
   }
 
+  // Dozens of wheel notches in the real chart's table (step 0,1), aimed at the root or at
+  // the red line's zero, where the y range sits unevenly about 0: after every few notches
+  // each label is whole and inside the widget, and wherever the red chord crosses the view
+  // it is drawn there.
+  void DeepWheelZoomKeepsLabelsAndLine_data() {
+    QTest::addColumn<bool>("onTheChord");
+    QTest::newRow("aimed at the root") << false;
+    QTest::newRow("aimed at the chord's zero") << true;
+  }
+  void DeepWheelZoomKeepsLabelsAndLine() {
+    QFETCH(bool, onTheChord);
+    ShownChart chart(4, 7, 0.1);
+    const double y45 = static_cast<double>(rootscan::EquationValue(4.5));
+    const double y46 = static_cast<double>(rootscan::EquationValue(4.6));
+    const auto chord = [&](double x) { return y45 + (y46 - y45) * (x - 4.5) / 0.1; };
+    const double chordZero = 4.5 - y45 * 0.1 / (y46 - y45);
+    const QPointF aim = onTheChord ? QPointF(chordZero, 0) : QPointF(kRoot, 0);
+    for (int notch = 1; notch <= 96; ++notch) {
+      chart.Wheel(chart.At(aim.x(), aim.y()), 1);
+      if (notch % 8 != 0)
+        continue;
+      QTest::qWait(20);  // the layout settles on the new labels' sizes
+      chart.Mouse(QEvent::MouseMove, QPoint(2, 2), Qt::NoButton, Qt::NoButton);  // no readout
+      const QImage picture = chart.Picture();
+      const QString at = QStringLiteral(" after %1 notches").arg(notch);
+      if (qEnvironmentVariableIsSet("DUMP"))
+        picture.save(QStringLiteral("/tmp/cf-wheel-%1-%2.png").arg(onTheChord).arg(notch));
+      for (const DrawnText& text : DrawnTexts(chart.view)) {
+        QVERIFY2(!text.text.contains(QStringLiteral("...")) && !text.text.contains(QChar(0x2026)),
+                 qPrintable(text.text + at));
+        QVERIFY2(chart.view.rect().contains(text.rect.toAlignedRect()),
+                 qPrintable(text.text + QStringLiteral(" cut at the edge") + at));
+      }
+      for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+        auto* axis = qobject_cast<QCategoryAxis*>(chart.view.chart()->axes(orientation).front());
+        QVERIFY2(axis->categoriesLabels().size() >= 2, qPrintable(at));
+      }
+      // Where the chord runs through the plot, red is drawn on it.
+      const ViewBox view = chart.series->View();
+      const QRect plot = chart.PlotRect().adjusted(3, 3, -3, -3);
+      int crossings = 0, drawn = 0;
+      for (int x = plot.left(); x <= plot.right(); x += 5) {
+        const double value = chart.ValueAt(QPointF(x, plot.center().y())).x();
+        const int y = chart.At(value, chord(value)).y();
+        if (value < 4.5 || value > 4.6 || y < plot.top() || y > plot.bottom())
+          continue;
+        ++crossings;
+        drawn += CountPixels(picture, QRect(x, y - 2, 1, 5), kRed) > 0 ? 1 : 0;
+      }
+      const bool betweenTwoPoints = view.xMin > 4.5 && view.xMax < 4.6;
+      const bool chordInView =
+          betweenTwoPoints && chord(view.xMin) <= view.yMax && chord(view.xMax) >= view.yMin;
+      if (betweenTwoPoints)
+        QVERIFY2((crossings > 0) == chordInView, qPrintable(at));
+      QVERIFY2(
+          drawn == crossings,
+          qPrintable(QStringLiteral("red on %1 of %2 columns").arg(drawn).arg(crossings) + at));
+      // Nowhere else: red off the chord would show a line that is not there.
+      if (betweenTwoPoints && !chordInView)
+        QVERIFY2(CountPixels(picture, plot, kRed) == 0,
+                 qPrintable(QStringLiteral("red off the chord") + at));
+    }
+    if (onTheChord)  // the chord stays in sight down to the deepest zoom
+      QVERIFY(chart.series->View().xMax - chart.series->View().xMin < 1e-8);
+  }
+
   // With a coarse table the red chords leave f between the table points: the grey curve
   // shows f itself, beneath the red line, follows a zoom, leaves gaps where f faults, and
   // the menu hides it.
