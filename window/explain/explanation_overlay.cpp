@@ -3,6 +3,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QEvent>
+#include <QHelpEvent>
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QPen>
@@ -218,6 +219,12 @@ bool ExplanationOverlay::eventFilter(QObject* watched, QEvent* event) {
       const auto* move = static_cast<QMouseEvent*>(event);
       if (move->buttons() == Qt::NoButton)
         ShowTooltipAt(move->position().toPoint());
+    } else if (event->type() == QEvent::ToolTip) {
+      // Qt asks for the tooltip once the pointer rests; the chart's scene would answer with
+      // none of its own and so hide the marker's: a marker under the pointer answers here.
+      const auto* help = static_cast<QHelpEvent*>(event);
+      if (ShowTooltipAt(help->pos()))
+        return true;
     } else if (event->type() == QEvent::Leave) {
       QToolTip::hideText();
     }
@@ -225,7 +232,7 @@ bool ExplanationOverlay::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-void ExplanationOverlay::ShowTooltipAt(QPoint position) {
+bool ExplanationOverlay::ShowTooltipAt(QPoint position) {
   QChart* chart = view_->chart();
   const QPointF at = chart->mapFromScene(view_->mapToScene(position));
   std::optional<std::size_t> hit;
@@ -240,7 +247,7 @@ void ExplanationOverlay::ShowTooltipAt(QPoint position) {
   }
   if (!hit) {
     QToolTip::hideText();
-    return;
+    return false;
   }
   QString text;
   for (const std::size_t m : Coinciding(*hit))
@@ -251,6 +258,7 @@ void ExplanationOverlay::ShowTooltipAt(QPoint position) {
   const int reach = static_cast<int>(std::ceil(markerSizes_[*hit] / 2 + kPointerSlack));
   QToolTip::showText(view_->viewport()->mapToGlobal(position), text, view_->viewport(),
                      QRect(centre - QPoint(reach, reach), QSize(2 * reach + 1, 2 * reach + 1)));
+  return true;
 }
 
 QString ExplanationOverlay::TooltipAt(const QPointF& point) const {

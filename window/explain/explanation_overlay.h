@@ -71,7 +71,8 @@ class ExplanationOverlay : public QObject {
   std::vector<std::size_t> Coinciding(std::size_t m) const;
   // Rings for markers that fall on one another; anew after every change of the view.
   void SizeCoincidingMarkers();
-  void ShowTooltipAt(QPoint position);
+  // Shows the tooltip of the marker under `position` (viewport pixels); false when none.
+  bool ShowTooltipAt(QPoint position);
   QString RecordTooltip(std::size_t record) const;
 
   LineSeries& line_;
