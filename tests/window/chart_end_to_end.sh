@@ -78,7 +78,9 @@ echo "chart end-to-end: saved $size"
 # The pointer rests on the marker of the first root (4,5953 on 0 in the automatic view):
 # a tooltip window appears and stays while the pointer does, as Qt's own request for a
 # tooltip comes after a rest.
+# Qt asks only the active window for tooltips: the main window has the focus again.
 marker_x=$((chart_x + 191)) marker_y=$((chart_y + 120))
+timeout 10 xdotool windowfocus --sync "$window"
 tooltips() { xwininfo -root -tree | grep -c '"rootscan": ("rootscan" "rootscan")'; }
 xdotool mousemove $((marker_x - 3)) $((marker_y - 2))
 sleep 0.1
