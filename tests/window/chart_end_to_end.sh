@@ -8,7 +8,7 @@ set -uo pipefail
 test_name="chart end-to-end"
 program=$1
 work=$2
-tools=(import convert identify)
+tools=(import convert identify xwininfo)
 source "$(dirname "$0")/x_session.sh"
 
 start_program "$program"
@@ -75,5 +75,24 @@ size=$(identify -format '%m %wx%h' "$target")
 echo "chart end-to-end: saved $size"
 [ "$size" = "PNG 777x281" ] || fail "the saved picture is $size, not a PNG of the chart's size"
 
+# The pointer rests on the marker of the first root (4,5953 on 0 in the automatic view):
+# a tooltip window appears and stays while the pointer does, as Qt's own request for a
+# tooltip comes after a rest.
+# Qt asks only the active window for tooltips: the main window has the focus again.
+marker_x=$((chart_x + 191)) marker_y=$((chart_y + 120))
+timeout 10 xdotool windowfocus --sync "$window"
+tooltips() { xwininfo -root -tree | grep -c '"rootscan": ("rootscan" "rootscan")'; }
+xdotool mousemove $((marker_x - 3)) $((marker_y - 2))
+sleep 0.1
+xdotool mousemove "$marker_x" "$marker_y"
+sleep 2.5  # past Qt's rest delay and the hiding that would follow it
+import -window root -crop "260x120+$marker_x+$marker_y" +repage "$work/tooltip.png"
+shown=$(tooltips)
+echo "chart end-to-end: $shown tooltip window(s) after resting on the marker"
+[ "$shown" -ge 1 ] || fail "no tooltip stays on the marker"
+xdotool mousemove $((X + 5)) $((Y + 520))
+sleep 1
+[ "$(tooltips)" -eq 0 ] || fail "the tooltip stays after the pointer left the marker"
+
 kill "$program_pid" 2>/dev/null
-echo "chart end-to-end: passed (solved, zoomed, restored, saved)"
+echo "chart end-to-end: passed (solved, zoomed, restored, saved, tooltip)"

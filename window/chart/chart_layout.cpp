@@ -34,6 +34,9 @@ QCategoryAxis* MakeAxis() {
   axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   axis->setLabelsFont(ArialFont(11));
   axis->setLabelsColor(Qt::black);
+  // Qt's layout may hand the y axis only the room of "..." and elide every label to it;
+  // the labels are chosen to fit (LineSeries), so they are drawn whole.
+  axis->setTruncateLabels(false);
   axis->setLinePen(QPen(Qt::black, 1));
   axis->setGridLinePen(QPen(kGridGrey, 1, Qt::DotLine));
   axis->setMinorGridLineVisible(false);

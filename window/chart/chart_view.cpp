@@ -5,6 +5,7 @@
 #include <QChart>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGraphicsSimpleTextItem>
 #include <QKeyEvent>
 #include <QMenu>
@@ -17,6 +18,7 @@
 
 #include "window/chart/chart_export.h"
 #include "window/chart/line_series.h"
+#include "window/chart/true_curve.h"
 #include "window/chart/value_readout.h"
 #include "window/chart/view_moves.h"
 
@@ -44,7 +46,15 @@ ChartView::ChartView(QWidget* parent) : QChartView(parent) {
   band_ = new QRubberBand(QRubberBand::Rectangle, this);
   band_->hide();
   askSaveFileName = [this](const QString& caption, const QString& filter) {
-    return QFileDialog::getSaveFileName(this, caption, QString(), filter);
+    QFileDialog dialog(this, caption, QString(), filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // A bare name gets the first type of the filter, and the dialog asks before it
+    // replaces a file of that full name.
+    const qsizetype star = filter.indexOf(QStringLiteral("*."));
+    if (star >= 0)
+      dialog.setDefaultSuffix(
+          filter.mid(star + 2).section(QLatin1Char(' '), 0, 0).remove(QLatin1Char(')')));
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
   };
   showError = [this](const QString& reason) {
     QMessageBox::critical(this, QApplication::applicationDisplayName(), reason);
@@ -56,6 +66,11 @@ void ChartView::SetSeries(LineSeries* series) {
   readout_ = new QGraphicsSimpleTextItem(chart());
   readout_->setZValue(100);
   readout_->hide();
+  // A zoom, a pan or new labels that resize the plot move the plane under a resting
+  // pointer: the readout follows at once.
+  connect(series_, &LineSeries::viewChanged, this, &ChartView::RefreshReadout);
+  connect(chart(), &QChart::plotAreaChanged, this, &ChartView::RefreshReadout);
+  curve_ = new TrueCurve(*series_, *chart(), this);
 }
 
 void ChartView::AddMenuAction(QAction* action) {
@@ -65,9 +80,23 @@ void ChartView::AddMenuAction(QAction* action) {
 QMenu* ChartView::MakeContextMenu() {
   auto* menu = new QMenu(this);
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  menu->addAction(QStringLiteral("Сохранить график…"), this, &ChartView::SaveChart);
+  // The keys work on the chart itself (keyPressEvent); the menu only shows them.
+  QAction* save = menu->addAction(QStringLiteral("Сохранить график…"), this, &ChartView::SaveChart);
+  save->setShortcut(QKeySequence::Save);
   menu->addAction(QStringLiteral("Сохранить точки…"), this, &ChartView::SavePoints);
-  menu->addAction(QStringLiteral("Копировать график"), this, &ChartView::CopyChart);
+  QAction* copy = menu->addAction(QStringLiteral("Копировать график"), this, &ChartView::CopyChart);
+  copy->setShortcut(QKeySequence::Copy);
+  for (QAction* action : {save, copy}) {
+    action->setShortcutContext(Qt::WidgetShortcut);
+    action->setShortcutVisibleInContextMenu(true);
+  }
+  if (curve_ != nullptr) {
+    menu->addSeparator();
+    QAction* curve = menu->addAction(QStringLiteral("Кривая f(x)"));
+    curve->setCheckable(true);
+    curve->setChecked(curve_->Shown());
+    connect(curve, &QAction::toggled, curve_, &TrueCurve::SetShown);
+  }
   menu->addSeparator();
   menu->addAction(QStringLiteral("Очистить график"), this, &ChartView::ClearChart);
   if (!extraActions_.isEmpty()) {
@@ -238,11 +267,13 @@ void ChartView::keyPressEvent(QKeyEvent* event) {
 }
 
 void ChartView::leaveEvent(QEvent* event) {
+  pointer_.reset();
   HideReadout();
   QChartView::leaveEvent(event);
 }
 
 void ChartView::ShowReadout(QPointF position) {
+  pointer_ = position;
   if (readout_ == nullptr || series_ == nullptr)
     return;
   const QPointF inChart = chart()->mapFromScene(mapToScene(position.toPoint()));
@@ -257,6 +288,11 @@ void ChartView::ShowReadout(QPointF position) {
           : ValueReadoutText(ValueAt(position).x(), series_->DecimalSeparator()));
   readout_->setPos(area.left() + kReadoutMargin, area.top() + kReadoutMargin);
   readout_->show();
+}
+
+void ChartView::RefreshReadout() {
+  if (pointer_)
+    ShowReadout(*pointer_);
 }
 
 void ChartView::HideReadout() {
@@ -280,10 +316,13 @@ void ChartView::ReportFailure(const QString& reason) {
 }
 
 void ChartView::SaveChart() {
-  const QString path =
+  QString path =
       askSaveFileName(QStringLiteral("Сохранить график"), QStringLiteral("Рисунок (*.png *.svg)"));
   if (path.isEmpty())
     return;
+  // A bare name gets ".png", as the save dialog gives it; a folder's name stays, to fail.
+  if (const QFileInfo file(path); file.suffix().isEmpty() && !file.isDir())
+    path += QStringLiteral(".png");
   HideReadout();
   ReportFailure(SaveChartPicture(*this, path));
 }

@@ -6,7 +6,9 @@
 // - Right drag pans; a right click without movement opens the context menu.
 // - The wheel zooms about the point under the pointer.
 // - With the focus (taken by a click only, never by Tab): arrows pan, + and - zoom, Home
-//   restores the automatic ranges, Ctrl+S saves the picture, Ctrl+C copies it.
+//   restores the automatic ranges, Ctrl+S saves the picture, Ctrl+C copies it; the menu
+//   shows these two keys beside its entries.
+// - The readout follows every change of the view, also while the pointer rests.
 //
 // Other code adds its own entries to the context menu with AddMenuAction(), or fills the
 // menu as it opens through contextMenuAboutToShow(); overlay series go through the
@@ -18,6 +20,7 @@
 #include <QPoint>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QGraphicsSimpleTextItem;
@@ -27,6 +30,7 @@ class QRubberBand;
 namespace rootscan {
 
 class LineSeries;
+class TrueCurve;
 
 class ChartView : public QChartView {
   Q_OBJECT
@@ -37,6 +41,9 @@ class ChartView : public QChartView {
   // The series whose view the moves change; set once by LayOutChart.
   void SetSeries(LineSeries* series);
   LineSeries* Series() const { return series_; }
+  // The grey curve of f beneath the line; null until SetSeries. The owner of the view
+  // sets the function it samples.
+  TrueCurve* Curve() const { return curve_; }
 
   // An entry of the context menu after the chart's own; the view takes no ownership.
   void AddMenuAction(QAction* action);
@@ -81,15 +88,19 @@ class ChartView : public QChartView {
   void PanByShare(double dx, double dy);
   void RestoreAutomaticRanges();
   void ShowReadout(QPointF position);
+  // The readout again where the pointer rests, after the view or the plot moved beneath it.
+  void RefreshReadout();
   void HideReadout();
   void OpenContextMenu(QPoint position);
   void ReportFailure(const QString& reason);
 
   LineSeries* series_ = nullptr;
   std::function<long double(long double)> readoutFunction_;
+  TrueCurve* curve_ = nullptr;
   QList<QAction*> extraActions_;
   QRubberBand* band_ = nullptr;
   QGraphicsSimpleTextItem* readout_ = nullptr;
+  std::optional<QPointF> pointer_;  // where the pointer rests in the view, while inside
   QPoint bandStart_;
   QPoint panLast_;
   QPoint rightPressedAt_;

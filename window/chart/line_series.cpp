@@ -2,6 +2,8 @@
 
 #include <QCategoryAxis>
 #include <QChart>
+#include <QFontMetricsF>
+#include <QGraphicsSimpleTextItem>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -9,10 +11,13 @@
 #include <QRectF>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <limits>
 #include <utility>
 #include <vector>
 
 #include "window/chart/axis_scale.h"
+#include "window/chart/axis_ticks.h"
 #include "window/chart/tick_label.h"
 
 namespace rootscan {
@@ -31,25 +36,40 @@ constexpr double kShiftBelowShare = 1e-6;
 // The narrowest view: some hundred steps of a double at its coordinates, so neighbouring
 // ticks and pixel columns still fall on different values.
 constexpr double kNarrowestShare = 1e-13;
+constexpr double kMagnifyBelow = 1e-3;
 
-void ApplyScale(QCategoryAxis& axis, const AxisScale& scale, double origin, QChar decimalSeparator,
-                const QString& groupSeparator) {
+// Pixels between neighbouring labels, and the room kept for the other axis' labels while
+// the plot's size is not known yet.
+constexpr double kLabelGap = 10;
+constexpr double kOffsetGap = 2;
+
+void ShowTicks(QCategoryAxis& axis, const AxisTicks& ticks, double origin, double scale) {
   for (const QString& label : axis.categoriesLabels())
     axis.remove(label);
-  axis.setRange(scale.minimum - origin, scale.maximum - origin);
-  axis.setStartValue(scale.minimum - origin);
-  const double increment =
-      scale.ticks.size() > 1 ? scale.ticks[1] - scale.ticks[0] : scale.maximum - scale.minimum;
-  // The category axis needs distinct labels; a tick whose label repeats the previous one
-  // is left out.
-  QString previous;
-  for (const double tick : scale.ticks) {
-    const QString label = AxisTickLabel(tick, increment, decimalSeparator, groupSeparator);
-    if (label == previous)
-      continue;
-    axis.append(label, tick - origin);
-    previous = label;
+  axis.setStartValue((ticks.minimum - origin) * scale);
+  for (std::size_t i = 0; i < ticks.ticks.size(); ++i)
+    axis.append(ticks.labels[static_cast<qsizetype>(i)], (ticks.ticks[i] - origin) * scale);
+}
+
+// Leaves out the end ticks whose label, centred on the tick, would reach past the chart's
+// edge [0, length]; `at` gives a tick's place in the chart's pixels.
+void DropLabelsPastTheEdge(AxisTicks& ticks, const std::function<double(double)>& at,
+                           const std::function<double(const QString&)>& extent, double length) {
+  for (std::size_t i = ticks.ticks.size(); i-- > 0;) {
+    const double half = extent(ticks.labels[static_cast<qsizetype>(i)]) / 2;
+    const double place = at(ticks.ticks[i]);
+    if (place - half < 0 || place + half > length) {
+      ticks.ticks.erase(ticks.ticks.begin() + static_cast<std::ptrdiff_t>(i));
+      ticks.labels.removeAt(static_cast<qsizetype>(i));
+    }
   }
+}
+
+// Qt also takes a span below a millionth of a millionth for none at all: a narrow view is
+// handed to it magnified by a power of two, which scales without rounding.
+double ScaleFor(double low, double high) {
+  const double span = high - low;
+  return span < kMagnifyBelow && span > 0 ? std::exp2(-std::floor(std::log2(span))) : 1.0;
 }
 
 double OriginFor(double low, double high) {
@@ -73,12 +93,34 @@ LineSeries::LineSeries(QLineSeries& line, QCategoryAxis& axisX, QCategoryAxis& a
                        QObject* parent)
     : QObject(parent), line_(line), axisX_(axisX), axisY_(axisY) {
   view_ = {axisX_.min(), axisX_.max(), axisY_.min(), axisY_.max()};
-  if (QChart* chart = line_.chart())
+  emptyX_ = {axisX_.min(), axisX_.max()};
+  emptyY_ = {axisY_.min(), axisY_.max()};
+  // Without points Qt would draw the axes as a stray dot in the corner.
+  axisX_.setVisible(false);
+  axisY_.setVisible(false);
+  if (QChart* chart = line_.chart()) {
     connect(chart, &QChart::plotAreaChanged, this, &LineSeries::ScheduleReduce);
+    // How many ticks fit depends on the plot's size.
+    connect(chart, &QChart::plotAreaChanged, this, [this](const QRectF& area) {
+      if (area.size() != labelledFor_)
+        ApplyLabels();
+      else
+        PlaceOffsets();
+    });
+    for (QGraphicsSimpleTextItem*& offset : offsets_) {
+      offset = new QGraphicsSimpleTextItem(chart);
+      offset->setFont(axisX_.labelsFont());
+      offset->hide();
+    }
+  }
 }
 
 void LineSeries::AddXY(double x, double y, std::string label, std::uint32_t colour) {
   LineAt(current_).points.Add(x, y, std::move(label), colour);
+  added_.xMin = std::min(added_.xMin, x);
+  added_.xMax = std::max(added_.xMax, x);
+  added_.yMin = std::min(added_.yMin, y);
+  added_.yMax = std::max(added_.yMax, y);
   ScheduleRedraw();
 }
 
@@ -174,12 +216,23 @@ void LineSeries::Redraw() {
   redrawPending_ = false;
   if (held_)
     return;
+  bool grew = false;
   for (const Line& line : Lines()) {
     const std::size_t before = line.points.Committed();
     line.points.Commit();
-    if (line.points.Committed() != before)
+    if (line.points.Committed() != before) {
       line.pyramid.Rebuild(line.points.Ys(), line.points.FirstChangedByLastCommit());
+      grew = true;
+    }
   }
+  if (grew) {
+    // New points wholly outside a zoomed view would leave the user looking at nothing.
+    const bool apart = added_.xMax < view_.xMin || added_.xMin > view_.xMax ||
+                       added_.yMax < view_.yMin || added_.yMin > view_.yMax;
+    if (apart)
+      automatic_ = true;
+  }
+  added_ = kNothingAdded;
   reducePending_ = true;  // the view is set anew: one reduction below serves
   ApplyView();
   ShowReduced();
@@ -210,7 +263,6 @@ void LineSeries::RestoreAutomaticRanges() {
 void LineSeries::ApplyView() {
   if (Committed() == 0)
     return;
-  AxisScale scaleX, scaleY;
   if (automatic_) {
     // The ranges span every line that has points.
     ViewBox span{0, 0, 0, 0};
@@ -225,28 +277,88 @@ void LineSeries::ApplyView() {
                              std::min(span.yMin, own.yMin), std::max(span.yMax, own.yMax)};
       first = false;
     }
-    scaleX = AutomaticScale(span.xMin, span.xMax, kMaxIntervalsX);
-    scaleY = AutomaticScale(span.yMin, span.yMax, kMaxIntervalsY);
+    const AxisScale scaleX = AutomaticScale(span.xMin, span.xMax, kMaxIntervalsX);
+    const AxisScale scaleY = AutomaticScale(span.yMin, span.yMax, kMaxIntervalsY);
     view_ = {scaleX.minimum, scaleX.maximum, scaleY.minimum, scaleY.maximum};
-  } else {
-    scaleX = AutomaticScale(view_.xMin, view_.xMax, kMaxIntervalsX);
-    scaleY = AutomaticScale(view_.yMin, view_.yMax, kMaxIntervalsY);
   }
   origin_ = automatic_
                 ? QPointF()
                 : QPointF(OriginFor(view_.xMin, view_.xMax), OriginFor(view_.yMin, view_.yMax));
-  ApplyScale(axisX_, scaleX, origin_.x(), decimalSeparator_, groupSeparator_);
-  ApplyScale(axisY_, scaleY, origin_.y(), decimalSeparator_, groupSeparator_);
+  scale_ = automatic_ ? QPointF(1, 1)
+                      : QPointF(ScaleFor(view_.xMin, view_.xMax), ScaleFor(view_.yMin, view_.yMax));
+  const QPointF low = ToChartValue({view_.xMin, view_.yMin});
+  const QPointF high = ToChartValue({view_.xMax, view_.yMax});
+  axisX_.setRange(low.x(), high.x());
+  axisY_.setRange(low.y(), high.y());
+  axisX_.setVisible(true);
+  axisY_.setVisible(true);
+  ApplyLabels();
   PlaceOverlays();
   emit viewChanged();
 }
 
+void LineSeries::ApplyLabels() {
+  if (Committed() == 0)
+    return;
+  const QChart* chart = line_.chart();
+  const QRectF area = chart != nullptr ? chart->plotArea() : QRectF();
+  const QSizeF whole = chart != nullptr ? chart->size() : QSizeF();
+  labelledFor_ = area.size();
+  const QFontMetricsF metrics(axisX_.labelsFont());
+  const auto width = [&metrics](const QString& label) { return metrics.horizontalAdvance(label); };
+  const auto height = [&metrics](const QString&) { return metrics.height(); };
+  const bool laidOut = area.width() > 0 && area.height() > 0;
+
+  AxisTicks x = FittedTicks(view_.xMin, view_.xMax,
+                            {kMaxIntervalsX, laidOut ? area.width() : 0, width, kLabelGap},
+                            decimalSeparator_, groupSeparator_);
+  AxisTicks y = FittedTicks(view_.yMin, view_.yMax,
+                            {kMaxIntervalsY, laidOut ? area.height() : 0, height, kLabelGap / 2},
+                            decimalSeparator_, groupSeparator_);
+  if (laidOut) {
+    const double xSpan = view_.xMax - view_.xMin, ySpan = view_.yMax - view_.yMin;
+    DropLabelsPastTheEdge(
+        x, [&](double t) { return area.left() + (t - view_.xMin) / xSpan * area.width(); }, width,
+        whole.width());
+    DropLabelsPastTheEdge(
+        y, [&](double t) { return area.bottom() - (t - view_.yMin) / ySpan * area.height(); },
+        height, whole.height());
+  }
+  ShowTicks(axisX_, x, origin_.x(), scale_.x());
+  ShowTicks(axisY_, y, origin_.y(), scale_.y());
+  offsets_[0]->setText(x.offset);
+  offsets_[1]->setText(y.offset);
+  PlaceOffsets();
+}
+
+// The x offset at the right end under the x labels, the y offset over the top of the
+// y labels: where the eye goes after the last label.
+void LineSeries::PlaceOffsets() {
+  const QChart* chart = line_.chart();
+  if (chart == nullptr || offsets_[0] == nullptr)
+    return;
+  const QRectF area = chart->plotArea();
+  const QFontMetricsF metrics(axisX_.labelsFont());
+  QGraphicsSimpleTextItem* x = offsets_[0];
+  QGraphicsSimpleTextItem* y = offsets_[1];
+  x->setPos(std::min(area.right(), chart->size().width() - kOffsetGap) - x->boundingRect().width(),
+            area.bottom() + metrics.height() + 2 * kOffsetGap);
+  y->setPos(kOffsetGap, area.top() - metrics.height() - 2 * kOffsetGap);
+  x->setVisible(!x->text().isEmpty() && area.width() > 0);
+  y->setVisible(!y->text().isEmpty() && area.height() > 0);
+}
+
+QString LineSeries::AxisOffset(Qt::Orientation orientation) const {
+  const QGraphicsSimpleTextItem* item = offsets_[orientation == Qt::Horizontal ? 0 : 1];
+  return item != nullptr && item->isVisible() ? item->text() : QString();
+}
+
 QPointF LineSeries::ToChartValue(QPointF point) const {
-  return point - origin_;
+  return {(point.x() - origin_.x()) * scale_.x(), (point.y() - origin_.y()) * scale_.y()};
 }
 
 QPointF LineSeries::FromChartValue(QPointF value) const {
-  return value + origin_;
+  return {value.x() / scale_.x() + origin_.x(), value.y() / scale_.y() + origin_.y()};
 }
 
 void LineSeries::ShowReduced() {
@@ -276,6 +388,7 @@ void LineSeries::ShowReduced() {
 
 void LineSeries::Clear() {
   points_ = OrderedPoints();
+  added_ = kNothingAdded;
   pyramid_.Clear();
   line_.clear();
   for (const auto& line : lines_) {
@@ -291,10 +404,24 @@ void LineSeries::Clear() {
   }
   automatic_ = true;
   origin_ = QPointF();
+  scale_ = QPointF(1, 1);
+  // The axes as the empty chart had them at the start, where Qt draws none of them.
   for (QCategoryAxis* axis : {&axisX_, &axisY_}) {
     for (const QString& label : axis->categoriesLabels())
       axis->remove(label);
+    axis->setVisible(false);
   }
+
+  axisX_.setRange(emptyX_.first, emptyX_.second);
+  axisY_.setRange(emptyY_.first, emptyY_.second);
+  axisX_.setStartValue(emptyX_.first);
+  axisY_.setStartValue(emptyY_.first);
+  view_ = {emptyX_.first, emptyX_.second, emptyY_.first, emptyY_.second};
+  for (QGraphicsSimpleTextItem* offset : offsets_) {
+    if (offset != nullptr)
+      offset->setText(QString());
+  }
+  PlaceOffsets();
   emit cleared();
   emit viewChanged();
 }

@@ -8,7 +8,8 @@
 // The view is the part of the plane shown. It follows the points (the automatic ranges)
 // until the user zooms or pans, and again once the automatic ranges are restored. Qt's
 // chart ignores a range change smaller than a millionth of a millionth of the range's
-// value, so a deep view is handed to Qt shifted by an origin near its centre; the axis
+// value, and a span below a millionth of a millionth for none, so a deep view is handed to
+// Qt shifted by an origin near its centre and magnified by a power of two; the axis
 // labels and every overlay are placed with the same shift.
 //
 // Further lines (AddLine) share the axes and the view: each keeps its own points and
@@ -19,12 +20,16 @@
 #include <QList>
 #include <QObject>
 #include <QPointF>
+#include <QSizeF>
 #include <QString>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "window/chart/min_max_pyramid.h"
@@ -33,6 +38,7 @@
 
 class QCategoryAxis;
 class QColor;
+class QGraphicsSimpleTextItem;
 class QLineSeries;
 class QXYSeries;
 
@@ -88,6 +94,10 @@ class LineSeries : public QObject {
   void ShowView(ViewBox box);
   void RestoreAutomaticRanges();
 
+  // The offset drawn at the end of an axis whose labels are distances from it (deep in a
+  // zoom), e.g. "+4,5952967E0"; empty when the labels are the values themselves.
+  QString AxisOffset(Qt::Orientation orientation) const;
+
   // Between the points' coordinates and the values of Qt's chart.
   QPointF ToChartValue(QPointF point) const;
   QPointF FromChartValue(QPointF value) const;
@@ -110,6 +120,9 @@ class LineSeries : public QObject {
 
  private:
   void ApplyView();
+  // Chooses the ticks and labels that fit the plot's size.
+  void ApplyLabels();
+  void PlaceOffsets();
   void ScheduleRedraw();
   void ScheduleReduce();
   // Hands the chart the points worth drawing at the current size and view.
@@ -138,8 +151,17 @@ class LineSeries : public QObject {
   QCategoryAxis& axisX_;
   QCategoryAxis& axisY_;
   ViewBox view_{0, 1, 0, 1};
-  QPointF origin_;  // subtracted from every coordinate handed to Qt
+  QPointF origin_;       // subtracted from every coordinate handed to Qt,
+  QPointF scale_{1, 1};  // which is then multiplied by this
   bool automatic_ = true;
+  // The bounds of the points added since the last redraw.
+  static constexpr ViewBox kNothingAdded{
+      std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+      std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+  ViewBox added_ = kNothingAdded;
+  std::pair<double, double> emptyX_, emptyY_;          // the axes' ranges before any point
+  QSizeF labelledFor_;                                 // the plot's size the labels were fitted to
+  std::array<QGraphicsSimpleTextItem*, 2> offsets_{};  // x, y
   std::map<QXYSeries*, QList<QPointF>> overlays_;
   std::vector<std::unique_ptr<AddedLine>> lines_;
   int current_ = 0;

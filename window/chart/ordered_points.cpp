@@ -121,7 +121,8 @@ void OrderedPoints::Commit() {
       xs_[to] = stagedXs_[staged];
       ys_[to] = stagedYs_[staged];
       if (own) {
-        labels_[to] = StagingKeepsLabelsAndColours() ? std::move(stagedLabels_[staged]) : std::string();
+        labels_[to] =
+            StagingKeepsLabelsAndColours() ? std::move(stagedLabels_[staged]) : std::string();
         colours_[to] = StagingKeepsLabelsAndColours() ? stagedColours_[staged] : seriesColour_;
       }
     }

@@ -35,6 +35,86 @@ std::pair<double, double> Extremes(const double* values, std::size_t count) {
           std::max({high[0], high[1], high[2], high[3]})};
 }
 
+// Where a segment meets the reach's edge: the parameter along it, and the edge's
+// coordinate, set exactly, since with huge coordinates the product along the segment
+// loses the small one (a spike to 1E300 would come out at 0).
+struct EdgeCrossing {
+  double t = 0;
+  int axis = -1;  // 0: x, 1: y; -1: the segment's own end
+  double edge = 0;
+};
+
+// The part of segment a-b inside `reach` (Liang-Barsky), or false when it misses it.
+bool ClipSegment(const PlotPoint& a, const PlotPoint& b, const ViewBox& reach, EdgeCrossing& enter,
+                 EdgeCrossing& leave) {
+  enter = {0, -1, 0};
+  leave = {1, -1, 0};
+  const double d[2] = {b.x - a.x, b.y - a.y};
+  const double from[2] = {a.x, a.y};
+  const double low[2] = {reach.xMin, reach.yMin};
+  const double high[2] = {reach.xMax, reach.yMax};
+  for (int axis = 0; axis < 2; ++axis) {
+    if (d[axis] == 0) {
+      if (from[axis] < low[axis] || from[axis] > high[axis])
+        return false;
+      continue;
+    }
+    double first = low[axis], second = high[axis];
+    if (d[axis] < 0)
+      std::swap(first, second);
+    const double tFirst = (first - from[axis]) / d[axis];
+    const double tSecond = (second - from[axis]) / d[axis];
+    if (tFirst > enter.t)
+      enter = {tFirst, axis, first};
+    if (tSecond < leave.t)
+      leave = {tSecond, axis, second};
+  }
+  return enter.t <= leave.t;
+}
+
+PlotPoint Along(const PlotPoint& a, const PlotPoint& b, const EdgeCrossing& at,
+                const ViewBox& reach) {
+  if (at.axis < 0)
+    return at.t > 0 ? b : a;
+  PlotPoint p{a.x + at.t * (b.x - a.x), a.y + at.t * (b.y - a.y)};
+  (at.axis == 0 ? p.x : p.y) = at.edge;
+  return {std::clamp(p.x, reach.xMin, reach.xMax), std::clamp(p.y, reach.yMin, reach.yMax)};
+}
+
+// The polyline with every point beyond `reach` replaced by where its segments cross the
+// reach's edge: moved along the line, the visible part stays where it is (clamping the
+// coordinates one by one would tilt a segment and draw a line where there is none). A
+// segment wholly beyond the reach leaves its end clamped onto the edge, far from sight.
+std::vector<PlotPoint> PulledIn(const std::vector<PlotPoint>& line, const ViewBox& reach) {
+  const auto inside = [&](const PlotPoint& p) {
+    return p.x >= reach.xMin && p.x <= reach.xMax && p.y >= reach.yMin && p.y <= reach.yMax;
+  };
+  if (std::all_of(line.begin(), line.end(), inside))
+    return line;
+  std::vector<PlotPoint> pulled;
+  pulled.reserve(line.size() + 2);
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const PlotPoint& b = line[i];
+    if (inside(b) && (i == 0 || inside(line[i - 1]))) {
+      pulled.push_back(b);
+      continue;
+    }
+    if (i == 0)
+      continue;  // the first segment's entry point starts the line
+    const PlotPoint& a = line[i - 1];
+    EdgeCrossing enter, leave;
+    if (ClipSegment(a, b, reach, enter, leave)) {
+      if (enter.axis >= 0 || pulled.empty())
+        pulled.push_back(Along(a, b, enter, reach));
+      pulled.push_back(Along(a, b, leave, reach));
+    } else {
+      pulled.push_back(
+          {std::clamp(b.x, reach.xMin, reach.xMax), std::clamp(b.y, reach.yMin, reach.yMax)});
+    }
+  }
+  return pulled;
+}
+
 }  // namespace
 
 std::vector<PlotPoint> ReducedPolyline(std::span<const double> xs, std::span<const double> ys,
@@ -47,10 +127,7 @@ std::vector<PlotPoint> ReducedPolyline(std::span<const double> xs, std::span<con
   const double height = box.yMax - box.yMin;
   const double xSpan = width > 0 ? width : 1;
   const double ySpan = height > 0 ? height : 1;
-  auto keep = [&](std::size_t i) {
-    out.push_back({std::clamp(xs[i], box.xMin - kReach * xSpan, box.xMax + kReach * xSpan),
-                   std::clamp(ys[i], box.yMin - kReach * ySpan, box.yMax + kReach * ySpan)});
-  };
+  auto keep = [&](std::size_t i) { out.push_back({xs[i], ys[i]}); };
 
   // [first, last) are the points within the box's x range.
   const std::size_t first =
@@ -104,7 +181,8 @@ std::vector<PlotPoint> ReducedPolyline(std::span<const double> xs, std::span<con
 
   if (last < xs.size())
     keep(last);
-  return out;
+  return PulledIn(out, {box.xMin - kReach * xSpan, box.xMax + kReach * xSpan,
+                        box.yMin - kReach * ySpan, box.yMax + kReach * ySpan});
 }
 
 }  // namespace rootscan

@@ -22,9 +22,9 @@ struct PlotPoint {
 // The points of the polyline (xs ascending) to draw in `box`, which is `columns` pixels
 // wide and starts `offset` (0..1) into its first pixel column: those within [xMin, xMax]
 // reduced per pixel column, and the nearest point beyond each side so the line runs on to
-// the edges. Coordinates far outside the box are pulled in to a
-// million box sizes from it, which keeps every pixel coordinate in integer range and moves
-// the visible part of the line by far less than a pixel.
+// the edges. Points far outside the box are pulled in along their segments to a million
+// box sizes from it, which keeps every pixel coordinate in integer range and leaves the
+// visible part of the line where it was.
 // With a `pyramid` built over `ys`, each column's extremes are found through it instead of
 // by walking the column: the same points, found in O(columns * log n).
 std::vector<PlotPoint> ReducedPolyline(std::span<const double> xs, std::span<const double> ys,

@@ -13,7 +13,6 @@ namespace rootscan {
 namespace {
 
 constexpr int kLongestPlainLabel = 12;      // in "#,##0.###"
-constexpr int kLongestDecimalLabel = 18;    // with the decimals a deep zoom needs
 constexpr int kMostSignificantDigits = 17;  // a double carries no more
 
 QString FixedLabel(double value, int decimals, QChar decimalSeparator,
@@ -94,9 +93,13 @@ QString AxisTickLabel(double value, double increment, QChar decimalSeparator,
     if (decimals == 3)
       return plain;
     const QString label = FixedLabel(value, decimals, decimalSeparator, groupSeparator);
-    if (label.size() <= kLongestDecimalLabel)
+    if (label.size() <= kLongestPlainLabel)
       return label;
   }
+  return ScientificTickLabel(value, increment, decimalSeparator);
+}
+
+QString ScientificTickLabel(double value, double increment, QChar decimalSeparator) {
   if (value == 0)
     return QStringLiteral("0");
   // The mantissa's decimals reach down to the increment's leading digit.

@@ -1,7 +1,11 @@
 #include "window/explain/explanation_overlay.h"
 
-#include <QCursor>
+#include <QChart>
+#include <QChartView>
+#include <QEvent>
+#include <QHelpEvent>
 #include <QLineSeries>
+#include <QMouseEvent>
 #include <QPen>
 #include <QScatterSeries>
 #include <QToolTip>
@@ -26,6 +30,14 @@ std::size_t Slot(Verdict verdict) {
 const QColor kFoundRootMark(60, 60, 60);
 const QColor kMissedRootMark(200, 0, 200);
 const QColor kSecant(0, 90, 200);
+
+constexpr qreal kMarkerSize = 10;
+// Each marker beneath another is this much wider, so a ring of its colour shows.
+constexpr qreal kRingStep = 5;
+// Markers closer than this, in pixels, hide each other.
+constexpr qreal kCoincideWithin = 4;
+// The pointer counts as on a marker this far beyond its edge.
+constexpr qreal kPointerSlack = 2;
 
 QString Number(Extended x, char separator) {
   return QString::fromStdString(NumberToFixedText(x, 7, 7, separator));
@@ -60,20 +72,22 @@ void ExplanationOverlay::CreateSeries() {
   line_.AddOverlay(missedRoots_);
   for (const Verdict verdict : kVerdicts) {
     QScatterSeries* series =
-        MakeScatter(VerdictColour(verdict), QScatterSeries::MarkerShapeCircle, 10);
+        MakeScatter(VerdictColour(verdict), QScatterSeries::MarkerShapeCircle, kMarkerSize);
     markers_[Slot(verdict)] = series;
     line_.AddOverlay(series);
-    connect(series, &QScatterSeries::hovered, this, [this](const QPointF& point, bool entered) {
-      if (entered)
-        QToolTip::showText(QCursor::pos(), TooltipAt(line_.FromChartValue(point)));
-      else
-        QToolTip::hideText();
-    });
   }
   // The marks sit on the x axis, wherever zoom and pan put it.
   connect(&line_, &LineSeries::viewChanged, this, &ExplanationOverlay::PlaceRootMarks);
+  // Whether markers fall on one another depends on the scale.
+  connect(&line_, &LineSeries::viewChanged, this, &ExplanationOverlay::SizeCoincidingMarkers);
+  if (QChart* chart = secants_->chart())
+    connect(chart, &QChart::plotAreaChanged, this, &ExplanationOverlay::SizeCoincidingMarkers);
   // Clearing the chart takes the explanation's drawing with the points.
-  connect(&line_, &LineSeries::cleared, this, [this] { explanation_ = {}; });
+  connect(&line_, &LineSeries::cleared, this, [this] {
+    explanation_ = {};
+    markerList_.clear();
+    markerSizes_.clear();
+  });
 }
 
 void ExplanationOverlay::Show(const SolveExplanation& explanation, char separator) {
@@ -82,16 +96,28 @@ void ExplanationOverlay::Show(const SolveExplanation& explanation, char separato
   explanation_ = explanation;
   separator_ = separator;
   std::array<QList<QPointF>, kVerdictCount> points;
+  std::vector<Marker> bySeries;
   for (std::size_t n = 0; n < explanation.records.size(); ++n) {
     const RefinementRecord& record = explanation.records[n];
     if (!record.value || !record.residual)
       continue;  // a fault before the value was known: nothing to mark
-    points[Slot(explanation.verdicts.records[n].verdict)].append(
-        QPointF(static_cast<double>(*record.value), static_cast<double>(*record.residual)));
+    const std::size_t slot = Slot(explanation.verdicts.records[n].verdict);
+    const QPointF value(static_cast<double>(*record.value), static_cast<double>(*record.residual));
+    bySeries.push_back({n, slot, static_cast<int>(points[slot].size()), value});
+    points[slot].append(value);
   }
   for (const Verdict verdict : kVerdicts)
     line_.SetOverlayPoints(markers_[Slot(verdict)], points[Slot(verdict)]);
+  // The series are drawn in the order they were added, a later point over an earlier one.
+  markerList_.clear();
+  for (const Verdict verdict : kVerdicts) {
+    for (const Marker& m : bySeries) {
+      if (m.slot == Slot(verdict))
+        markerList_.push_back(m);
+    }
+  }
   PlaceRootMarks();
+  SizeCoincidingMarkers();
   ShowSecants(std::nullopt);
 }
 
@@ -144,26 +170,122 @@ QScatterSeries* ExplanationOverlay::RootMarks(bool missed) const {
   return missed ? missedRoots_ : foundRoots_;
 }
 
+QPointF ExplanationOverlay::Place(const Marker& m) const {
+  const QScatterSeries* series = markers_[m.slot];
+  QChart* chart = series != nullptr ? series->chart() : nullptr;
+  if (chart == nullptr)
+    return m.value;
+  return chart->mapToPosition(line_.ToChartValue(m.value), markers_[m.slot]);
+}
+
+std::vector<std::size_t> ExplanationOverlay::Coinciding(std::size_t m) const {
+  std::vector<std::size_t> group{m};
+  const QPointF at = Place(markerList_[m]);
+  for (std::size_t k = 0; k < markerList_.size(); ++k) {
+    const QPointF other = Place(markerList_[k]);
+    if (k != m && std::hypot(other.x() - at.x(), other.y() - at.y()) < kCoincideWithin)
+      group.push_back(k);
+  }
+  return group;
+}
+
+void ExplanationOverlay::SizeCoincidingMarkers() {
+  markerSizes_.assign(markerList_.size(), kMarkerSize);
+  for (QScatterSeries* series : markers_) {
+    if (series != nullptr)
+      series->clearPointsConfiguration(QXYSeries::PointConfiguration::Size);
+  }
+  for (std::size_t m = 0; m < markerList_.size(); ++m) {
+    // One ring for every marker drawn over this one.
+    int above = 0;
+    for (const std::size_t k : Coinciding(m))
+      above += k > m ? 1 : 0;
+    if (above == 0)
+      continue;
+    markerSizes_[m] = kMarkerSize + kRingStep * above;
+    markers_[markerList_[m].slot]->setPointConfiguration(
+        markerList_[m].index, QXYSeries::PointConfiguration::Size, markerSizes_[m]);
+  }
+}
+
+void ExplanationOverlay::ShowTooltipsIn(QChartView& view) {
+  view_ = &view;
+  view.viewport()->installEventFilter(this);
+}
+
+bool ExplanationOverlay::eventFilter(QObject* watched, QEvent* event) {
+  if (view_ != nullptr && watched == view_->viewport()) {
+    if (event->type() == QEvent::MouseMove) {
+      const auto* move = static_cast<QMouseEvent*>(event);
+      if (move->buttons() == Qt::NoButton)
+        ShowTooltipAt(move->position().toPoint());
+    } else if (event->type() == QEvent::ToolTip) {
+      // Qt asks for the tooltip once the pointer rests; the chart's scene would answer with
+      // none of its own and so hide the marker's: a marker under the pointer answers here.
+      const auto* help = static_cast<QHelpEvent*>(event);
+      if (ShowTooltipAt(help->pos()))
+        return true;
+    } else if (event->type() == QEvent::Leave) {
+      QToolTip::hideText();
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+bool ExplanationOverlay::ShowTooltipAt(QPoint position) {
+  QChart* chart = view_->chart();
+  const QPointF at = chart->mapFromScene(view_->mapToScene(position));
+  std::optional<std::size_t> hit;
+  qreal best = 0;
+  for (std::size_t m = 0; m < markerList_.size(); ++m) {
+    const QPointF place = Place(markerList_[m]);
+    const qreal distance = std::hypot(place.x() - at.x(), place.y() - at.y());
+    if (distance <= markerSizes_[m] / 2 + kPointerSlack && (!hit || distance < best)) {
+      hit = m;
+      best = distance;
+    }
+  }
+  if (!hit) {
+    QToolTip::hideText();
+    return false;
+  }
+  QString text;
+  for (const std::size_t m : Coinciding(*hit))
+    text += (text.isEmpty() ? QString() : QStringLiteral("\n\n")) +
+            RecordTooltip(markerList_[m].record);
+  // The tooltip stays while the pointer is on the marker.
+  const QPoint centre = view_->mapFromScene(chart->mapToScene(Place(markerList_[*hit])));
+  const int reach = static_cast<int>(std::ceil(markerSizes_[*hit] / 2 + kPointerSlack));
+  QToolTip::showText(view_->viewport()->mapToGlobal(position), text, view_->viewport(),
+                     QRect(centre - QPoint(reach, reach), QSize(2 * reach + 1, 2 * reach + 1)));
+  return true;
+}
+
 QString ExplanationOverlay::TooltipAt(const QPointF& point) const {
   std::optional<std::size_t> nearest;
   double best = std::numeric_limits<double>::infinity();
-  for (std::size_t n = 0; n < explanation_.records.size(); ++n) {
-    const RefinementRecord& r = explanation_.records[n];
-    if (!r.value || !r.residual)
-      continue;
-    const double distance = std::hypot(static_cast<double>(*r.value) - point.x(),
-                                       static_cast<double>(*r.residual) - point.y());
+  for (std::size_t m = 0; m < markerList_.size(); ++m) {
+    const QPointF value = markerList_[m].value;
+    const double distance = std::hypot(value.x() - point.x(), value.y() - point.y());
     if (distance < best) {
       best = distance;
-      nearest = n;
+      nearest = m;
     }
   }
   if (!nearest)
     return {};
-  const RefinementRecord& r = explanation_.records[*nearest];
+  QString text;
+  for (const std::size_t m : Coinciding(*nearest))
+    text += (text.isEmpty() ? QString() : QStringLiteral("\n\n")) +
+            RecordTooltip(markerList_[m].record);
+  return text;
+}
+
+QString ExplanationOverlay::RecordTooltip(std::size_t record) const {
+  const RefinementRecord& r = explanation_.records[record];
   return QStringLiteral("%1-й корень: %2\nзначение %3\nитераций: %4\nf(значение) = %5")
       .arg(r.index)
-      .arg(VerdictWords(explanation_.verdicts.records[*nearest].verdict))
+      .arg(VerdictWords(explanation_.verdicts.records[record].verdict))
       .arg(Number(*r.value, separator_))
       .arg(r.iterations)
       .arg(Short(*r.residual, separator_));

@@ -1,6 +1,9 @@
 // What the chart shows of an explanation, drawn over the red line against the same axes,
 // so that it follows every change of their range as the line does:
-// - a marker at each record's value, coloured by its verdict, with a tooltip;
+// - a marker at each record's value, coloured by its verdict, with a tooltip that appears
+//   when the pointer rests on it; markers that fall on one another (a repeated root, a
+//   pole on a root) are drawn as rings around each other, the one beneath larger, so each
+//   colour shows, and the tooltip tells every line of them;
 // - a small mark on the x axis at each certified root (violet where the root was missed);
 // - on request, the secant steps of one record, as in the textbook picture: each secant
 //   through (x[n-1], f(x[n-1])) and (x[n], f(x[n])) down to the axis, and up from there to
@@ -15,9 +18,11 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "solver/solve_explanation.h"
 
+class QChartView;
 class QLineSeries;
 class QScatterSeries;
 
@@ -36,18 +41,39 @@ class ExplanationOverlay : public QObject {
   void Show(const SolveExplanation& explanation, char separator);
   // Draws the secant steps of record `record` (an index into the records), or none.
   void ShowSecants(std::optional<std::size_t> record);
+  // Shows a marker's tooltip while the pointer rests on it in `view`, the line's chart.
+  void ShowTooltipsIn(QChartView& view);
 
   // For the tests: the series as the chart holds them, null before the first Show.
   QScatterSeries* Markers(Verdict verdict) const;
   QScatterSeries* RootMarks(bool missed) const;
   QLineSeries* Secants() const { return secants_; }
-  // The tooltip text of the marker nearest to `point` (in the points' coordinates), empty
-  // when there is none.
+  // The tooltip text of the marker nearest to `point` (in the points' coordinates), then
+  // of every marker drawn on it; empty when there is none.
   QString TooltipAt(const QPointF& point) const;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  struct Marker {
+    std::size_t record;
+    std::size_t slot;  // its verdict's series
+    int index;         // in that series
+    QPointF value;
+  };
+
   void CreateSeries();
   void PlaceRootMarks();
+  // Where marker `m` is drawn, in the chart's coordinates.
+  QPointF Place(const Marker& m) const;
+  // The markers drawn on marker `m` or under it, `m` first.
+  std::vector<std::size_t> Coinciding(std::size_t m) const;
+  // Rings for markers that fall on one another; anew after every change of the view.
+  void SizeCoincidingMarkers();
+  // Shows the tooltip of the marker under `position` (viewport pixels); false when none.
+  bool ShowTooltipAt(QPoint position);
+  QString RecordTooltip(std::size_t record) const;
 
   LineSeries& line_;
   SolveExplanation explanation_;
@@ -57,6 +83,9 @@ class ExplanationOverlay : public QObject {
   QScatterSeries* foundRoots_ = nullptr;
   QScatterSeries* missedRoots_ = nullptr;
   QLineSeries* secants_ = nullptr;
+  std::vector<Marker> markerList_;  // every drawn marker, in drawing order
+  std::vector<qreal> markerSizes_;  // as drawn, one per marker
+  QChartView* view_ = nullptr;
 };
 
 }  // namespace rootscan

@@ -23,6 +23,7 @@ RootExplainer::RootExplainer(ChartView& chart, LineSeries& line, QPlainTextEdit&
       overlay_(new ExplanationOverlay(line, this)) {
   connect(detailsAction_, &QAction::triggered, this, [this] { OpenDetails(); });
   chart_.AddMenuAction(detailsAction_);
+  overlay_->ShowTooltipsIn(chart_);
   report_.setContextMenuPolicy(Qt::CustomContextMenu);
   connect(&report_, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { ReportMenu()->exec(report_.viewport()->mapToGlobal(at)); });

@@ -80,11 +80,15 @@ std::optional<int> TForm1::JudgeEquationText(const QString& text) {
 void TForm1::SetEquation(const Equation& equation) {
   equation_ = equation;
   Label6->SetEquationText(QString::fromStdString(equation_.DisplayText()));
-  // The built-in f keeps the readout's own evaluation, EquationValue.
-  if (equation_.IsBuiltIn())
+  // The built-in f keeps the readout's own evaluation, EquationValue. The grey curve shows
+  // the equation the next solve will draw.
+  if (equation_.IsBuiltIn()) {
     Chart1->SetReadoutFunction({});
-  else
+    Chart1->Curve()->SetFunction(&EquationValue);
+  } else {
     Chart1->SetReadoutFunction([equation](Extended x) { return equation.Value(x); });
+    Chart1->Curve()->SetFunction([equation](Extended x) { return equation.Value(x); });
+  }
 }
 
 void TForm1::ReadDecimalSeparator() {

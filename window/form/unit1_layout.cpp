@@ -13,6 +13,7 @@
 #include "window/chart/chart_layout.h"
 #include "window/chart/chart_view.h"
 #include "window/chart/line_series.h"
+#include "window/chart/true_curve.h"
 #include "window/form/entry_field.h"
 #include "window/form/equation_label.h"
 #include "window/form/push_buttons.h"
@@ -107,6 +108,8 @@ void TForm1::LoadLayout() {
   Series1->SetLabelSeparators(QLatin1Char(decimalSeparator_), locale().groupSeparator());
   // A file that cannot be written is an error like any other: the error box tells why.
   Chart1->showError = [this](const QString& reason) { messages_.ShowError(reason); };
+  // The grey curve under the red line samples the equation the solve action tabulates.
+  Chart1->Curve()->SetFunction(&EquationValue);
 
   Button1 = new QPushButton(QStringLiteral("Решить"), client);
   Button1->setObjectName(QStringLiteral("Button1"));

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "window/chart/axis_scale.h"
+#include "window/chart/axis_ticks.h"
 #include "window/chart/tick_label.h"
 
 using Ticks = std::vector<double>;
@@ -63,7 +64,9 @@ class AxisLabelsTest : public QObject {
     QTest::newRow("ordinary, grouped") << 1500.0 << 500.0 << "1" + space + "500";
     QTest::newRow("a thousandth apart: three decimals") << 4.595 << 0.001 << "4,595";
     QTest::newRow("a ten-thousandth apart: four") << 4.5953 << 0.0001 << "4,5953";
-    QTest::newRow("deep zoom, 1e-13 apart") << 4.5953000000001 << 1e-13 << "4,5953000000001";
+    QTest::newRow("deep zoom, 1e-13 apart: over 12 characters, scientific")
+        << 4.5953000000001 << 1e-13 << "4,5953000000001E0";
+    QTest::newRow("12 decimal characters stay plain") << 4.595300001 << 1e-9 << "4,595300001";
     QTest::newRow("deep zoom, trailing zeros dropped") << 4.5953 << 1e-13 << "4,5953";
     QTest::newRow("12 characters stay plain")
         << 123456789.0 << 1e8 << "123" + space + "456" + space + "789";
@@ -133,6 +136,63 @@ class AxisLabelsTest : public QObject {
     for (std::size_t i = 0; i < ticks.size(); ++i)
       QVERIFY2(std::abs(scale.ticks[i] - ticks[i]) < 1e-12,
                qPrintable(QString("tick %1 is %2").arg(i).arg(scale.ticks[i])));
+  }
+
+  // The offset shown once deep in a zoom: the roundest number within the span.
+  void RoundestWithin_data() {
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<double>("roundest");
+    QTest::addColumn<int>("power");
+    QTest::newRow("deep on the root") << 4.59529665 << 4.59529675 << 4.5952967 << -7;
+    QTest::newRow("several units: nearest the middle") << 0.5 << 3.2 << 2.0 << 0;
+    QTest::newRow("a ten within") << 7.5 << 12.5 << 10.0 << 1;
+    QTest::newRow("negative") << -4.59529675 << -4.59529665 << -4.5952967 << -7;
+    QTest::newRow("tiny above zero")
+        << 1.648558e-7 - 5e-14 << 1.648558e-7 + 5e-14 << 1.648558e-7 << -13;
+  }
+  void RoundestWithin() {
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(double, roundest);
+    QFETCH(int, power);
+    int found = 0;
+    const double value = rootscan::RoundestWithin(low, high, &found);
+    QVERIFY2(std::abs(value - roundest) <= 1e-15 * std::abs(roundest),
+             qPrintable(QString::number(value, 'g', 17)));
+    QCOMPARE(found, power);
+  }
+
+  // Labels that fit: plain while short, distances from an offset deep in a zoom, and no
+  // more ticks than the axis' pixels give room for.
+  void FittedTicks_data() {
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<double>("pixels");
+    QTest::addColumn<QString>("offset");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("plain, all ticks")
+        << 4.0 << 7.0 << 0.0 << QString() << QStringList{"4", "5", "6", "7"};
+    QTest::newRow("plain, thinned to fit")
+        << 4.0 << 7.0 << 100.0 << QString() << QStringList{"4", "6"};
+    QTest::newRow("deep: distances from the offset")
+        << 4.59529665 << 4.59529675 << 0.0 << "+4,5952967E0" << QStringList{"-5E-8", "0", "5E-8"};
+    QTest::newRow("deep and narrow: fewer distances")
+        << 4.59529665 << 4.59529675 << 90.0 << "+4,5952967E0" << QStringList{"0"};
+  }
+  void FittedTicks() {
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(double, pixels);
+    QFETCH(QString, offset);
+    QFETCH(QStringList, labels);
+    // Every label 40 pixels wide, 10 apart; at most 4 intervals.
+    const rootscan::AxisTicks ticks =
+        rootscan::FittedTicks(low, high, {4, pixels, [](const QString&) { return 40.0; }, 10},
+                              QLatin1Char(','), QStringLiteral(" "));
+    QCOMPARE(ticks.offset, offset);
+    QCOMPARE(ticks.labels, labels);
+    QCOMPARE(ticks.ticks.size(), static_cast<std::size_t>(labels.size()));
   }
 
   // Whatever the span, the ticks lie inside it, ascend, and are not too many.

@@ -62,19 +62,24 @@ class ChartExportTest : public QObject {
  private slots:
   void PngHasTheViewsSize_data() {
     QTest::addColumn<QString>("name");
-    QTest::newRow("with .png") << "chart.png";
-    QTest::newRow("upper case") << "chart.PNG";
-    QTest::newRow("no extension") << "chart";
+    QTest::addColumn<QString>("written");
+    QTest::newRow("with .png") << "chart.png"
+                               << "chart.png";
+    QTest::newRow("upper case") << "chart.PNG"
+                                << "chart.PNG";
+    QTest::newRow("no extension: .png added") << "chart"
+                                              << "chart.png";
   }
   void PngHasTheViewsSize() {
     QFETCH(QString, name);
+    QFETCH(QString, written);
     QTemporaryDir dir;
     Chart chart;
     chart.nextFileName = dir.filePath(name);
     chart.view.SaveChart();
     QVERIFY(chart.errors.isEmpty());
     QImage image;
-    QVERIFY(image.loadFromData(Contents(dir.filePath(name)), "PNG"));
+    QVERIFY(image.loadFromData(Contents(dir.filePath(written)), "PNG"));
     QCOMPARE(image.size(), chart.view.size());
     // The red line is in the picture.
     bool red = false;

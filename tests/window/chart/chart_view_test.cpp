@@ -93,7 +93,8 @@ double LabelValue(QString label) {
 }
 
 // Every label of `axis` is distinct, reads as the value at its place (to a thousandth of
-// the tick spacing) and takes at most a fifth of the chart's width.
+// the tick spacing) once the axis' offset is added, and takes at most a fifth of the
+// chart's width.
 void CheckLabels(Chart& chart, Qt::Orientation orientation) {
   QCategoryAxis* axis = chart.Axis(orientation);
   const QStringList labels = axis->categoriesLabels();
@@ -101,13 +102,15 @@ void CheckLabels(Chart& chart, Qt::Orientation orientation) {
   QCOMPARE(QSet<QString>(labels.begin(), labels.end()).size(), labels.size());
   const double spacing = axis->endValue(labels[1]) - axis->endValue(labels[0]);
   const QFontMetrics metrics(axis->labelsFont());
+  const QString offset = chart.series->AxisOffset(orientation);
   for (const QString& label : labels) {
     const QPointF place = orientation == Qt::Horizontal
                               ? chart.series->FromChartValue({axis->endValue(label), 0})
                               : chart.series->FromChartValue({0, axis->endValue(label)});
     const double value = orientation == Qt::Horizontal ? place.x() : place.y();
     const double rounding = 4 * std::numeric_limits<double>::epsilon() * std::abs(value);
-    QVERIFY2(Near(LabelValue(label), value, std::abs(spacing) * 1e-3 + rounding),
+    const double read = LabelValue(label) + (offset.isEmpty() ? 0.0 : LabelValue(offset));
+    QVERIFY2(Near(read, value, std::abs(spacing) * 1e-3 + rounding),
              qPrintable(label + QStringLiteral(" at ") + QString::number(value, 'g', 17)));
     QVERIFY2(metrics.horizontalAdvance(label) <= chart.view.width() / 5, qPrintable(label));
   }
@@ -251,7 +254,8 @@ class ChartViewTest : public QObject {
     }
     QCOMPARE(texts,
              (QStringList{QStringLiteral("Сохранить график…"), QStringLiteral("Сохранить точки…"),
-                          QStringLiteral("Копировать график"), QStringLiteral("Очистить график")}));
+                          QStringLiteral("Копировать график"), QStringLiteral("Кривая f(x)"),
+                          QStringLiteral("Очистить график")}));
     menu->close();
   }
 
