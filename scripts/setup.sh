@@ -13,6 +13,8 @@ ROOTSCAN_PACKAGES=(
   qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
   # Certified roots: Arb's ball arithmetic; rootscan-cli --json.
   libflint-arb-dev nlohmann-json3-dev
+  # The reference among the refinement methods: Boost.Math's TOMS 748 (header-only).
+  libboost-dev libboost-math-dev
   locales fonts-liberation2
   # The window's end-to-end test: an X server, simulated typing, and screenshots.
   xvfb xdotool imagemagick

@@ -37,8 +37,9 @@ struct UnobservedSecant {
   void Stopped(SecantStop) {}
 };
 
-template <SecantObserver Observer>
-Extended SecantIteration(Extended (*F)(Extended), Extended X0, Extended X1, Extended Eps,
+// `F` is a plain function or a function object: anything F(x) can be asked of.
+template <class Function, SecantObserver Observer>
+Extended SecantIteration(const Function& F, Extended X0, Extended X1, Extended Eps,
                          Observer& observer) {
   Extended fp = F(X0);
   observer.Evaluated(X0, fp);
