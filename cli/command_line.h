@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "solver/methods/method_id.h"
+
 namespace rootscan {
 
 // What the command line asks for. The five field texts are taken exactly as given.
@@ -13,8 +15,10 @@ struct CommandLine {
   bool version = false;
   std::optional<char> separator;
   std::optional<std::string> chartFile;
-  bool json = false;     // one JSON document instead of the report lines
-  bool explain = false;  // the report lines, then an explanation of each
+  bool json = false;                    // one JSON document instead of the report lines
+  bool explain = false;                 // the report lines, then an explanation of each
+  MethodId method = MethodId::kSecant;  // the method whose values the report lines give
+  bool compare = false;                 // the report lines, then every method on every sign change
   std::array<std::string, 5> fields;
 };
 

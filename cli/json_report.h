@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "solver/methods/method_comparison.h"
 #include "solver/solve_explanation.h"
 
 namespace rootscan {
@@ -19,6 +20,9 @@ struct SolveOutcome {
   std::optional<std::string> error;    // the error box text
 };
 
-std::string JsonReport(const SolveOutcome& outcome, const SolveExplanation& explanation);
+// `methods[n]`, when given, holds every method's run on the sign change of record n; each
+// record then carries them as its "methods".
+std::string JsonReport(const SolveOutcome& outcome, const SolveExplanation& explanation,
+                       const std::vector<std::vector<MethodReport>>& methods = {});
 
 }  // namespace rootscan

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <utility>
 
+#include "solver/methods/method_id.h"
+
 namespace rootscan {
 
 // Every value of the solver is an x87 extended number: sign, 15-bit exponent and a
@@ -132,6 +134,10 @@ class SolveView {
   // How far the scan got, told once when it ends, also when a fault ends it; so it must
   // not throw.
   virtual void ScanEnded(const ScanCoverage& /*coverage*/) {}
+
+  // The method whose values the report lines give: RefineRoot's secant from X and B unless
+  // the view asks for another (solver/methods/), which then refines on [X, X + H].
+  virtual MethodId RefinementMethod() { return MethodId::kSecant; }
 
   // 2^25 points of two doubles are 512 MiB.
   static constexpr std::uint64_t kChartPointBudget = std::uint64_t{1} << 25;
