@@ -6,14 +6,18 @@
 namespace rootscan {
 
 const char* const kUsage =
-    "Usage: rootscan-cli [--separator C] [--chart FILE] [--json] [--explain]\n"
-    "                    [--method ID] [--compare] START END STEP TOLERANCE TABLE_STEP\n"
+    "Usage: rootscan-cli [--equation TEXT] [--separator C] [--chart FILE] [--json]\n"
+    "                    [--explain] [--method ID] [--compare]\n"
+    "                    START END STEP TOLERANCE TABLE_STEP\n"
     "\n"
-    "Finds the simple real roots of e^x/x^3 - sin^3(x) - 2 = 0 between START and END:\n"
+    "Finds the simple real roots of e^x/x^3 - sin^3(x) - 2 = 0, or of the equation TEXT,\n"
+    "between START and END:\n"
     "scans with the search step STEP for sign changes, refines each root by the secant\n"
     "method to TOLERANCE, and tabulates f every TABLE_STEP. The five texts are read as the\n"
     "window's entry fields read them.\n"
     "\n"
+    "  --equation TEXT  the equation to solve, as the window writes it, such as\n"
+    "                 \"x^3-2x-5=0\", \"e^x=3x\" or \"tg(x)=x\"; a wrong text is an error\n"
     "  --separator C  decimal separator of the numbers (default: the locale's, from\n"
     "                 LC_ALL, LC_NUMERIC or LANG; \".\" when there is none)\n"
     "  --chart FILE   write the tabulated points of f to FILE, one \"x y\" per line\n"
@@ -84,7 +88,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       name = argument.substr(0, equals);
       value = std::string(argument.substr(equals + 1));
     }
-    if (name != "--separator" && name != "--chart" && name != "--method")
+    if (name != "--separator" && name != "--chart" && name != "--equation" && name != "--method")
       return Mistake(mistake, "unknown option '" + std::string(name) + "'");
     if (!value) {
       if (i + 1 >= arguments.size())
@@ -102,6 +106,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
                                     "' (secant, secant_bracket, bisection, chords, newton, "
                                     "combined, brent)");
       result.method = *method;
+    } else if (name == "--equation") {
+      result.equation = *value;
     } else {
       if (value->empty())
         return Mistake(mistake, "--chart needs a file name");

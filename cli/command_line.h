@@ -15,6 +15,7 @@ struct CommandLine {
   bool version = false;
   std::optional<char> separator;
   std::optional<std::string> chartFile;
+  std::optional<std::string> equation;  // the typed equation's text, as given
   bool json = false;                    // one JSON document instead of the report lines
   bool explain = false;                 // the report lines, then an explanation of each
   MethodId method = MethodId::kSecant;  // the method whose values the report lines give

@@ -48,6 +48,19 @@ std::string Iterations(int n) {
   return std::to_string(n) + " " + word;
 }
 
+// Where the pole lies: x = 0 for the built-in f, else the pole the certification pinned
+// in the bracket.
+std::string PoleText(const Certification& c, const RefinementRecord& r, const Writer& w) {
+  if (c.poleAtZero)
+    return "x = 0";
+  for (const Enclosure& pole : c.poles) {
+    const Extended middle = pole.low + (pole.high - pole.low) / 2;
+    if (r.scanPoint <= middle && middle <= r.nextScanPoint)
+      return "x = " + w.Root(middle);
+  }
+  return "";
+}
+
 std::string RecordText(const RefinementRecord& r, const RecordVerdict& v, const SolveExplanation& e,
                        const Writer& w) {
   const std::string head =
@@ -61,8 +74,8 @@ std::string RecordText(const RefinementRecord& r, const RecordVerdict& v, const 
                                             : "; доказанных корней на интервале нет";
   switch (v.verdict) {
     case Verdict::kPole:
-      return head + ": полюс. Между " + left + " и " + right +
-             " лежит полюс x = 0: знак f меняется скачком, а не в корне.";
+      return head + ": полюс. Между " + left + " и " + right + " лежит полюс " +
+             PoleText(e.certification, r, w) + ": знак f меняется скачком, а не в корне.";
     case Verdict::kFault:
       return head + ": сбой. С" + bracket + "; после " + Iterations(r.iterations) +
              " уточнение прервано ошибкой «" + r.fault + "».";

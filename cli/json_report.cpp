@@ -92,6 +92,7 @@ std::string JsonReport(const SolveOutcome& outcome, const SolveExplanation& expl
     missed.push_back({{"root", m.root}, {"reason", MissReasonName(m.reason)}});
 
   const ExtendedJson document = {
+      {"equation", outcome.equation},
       {"fields", outcome.fields},
       {"separator", std::string(1, outcome.separator)},
       {"lines", outcome.lines},

@@ -16,8 +16,9 @@ struct SolveOutcome {
   std::array<std::string, 5> fields;
   char separator = '.';
   std::vector<std::string> lines;
-  std::optional<std::string> message;  // an input message, as shown on standard error
-  std::optional<std::string> error;    // the error box text
+  std::optional<std::string> message;          // an input message, as shown on standard error
+  std::optional<std::string> error;            // the error box text
+  std::string equation{kBuiltInEquationText};  // the equation's text, as typed
 };
 
 // `methods[n]`, when given, holds every method's run on the sign change of record n; each

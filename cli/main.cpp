@@ -12,7 +12,7 @@
 #include "cli/json_report.h"
 #include "cli/method_table.h"
 #include "regional/locale_decimal_separator.h"
-#include "solver/methods/built_in_function.h"
+#include "solver/methods/equation_function.h"
 #include "solver/methods/method_comparison.h"
 #include "solver/solver.h"
 
@@ -47,6 +47,22 @@ int main(int argc, char** argv) {
     return kDone;
   }
 
+  // value_or would read the locale even when --separator was given: that costs a
+  // millisecond or two, as much as a whole solve.
+  const char separator =
+      commandLine->separator ? *commandLine->separator : LocaleDecimalSeparator();
+  // A wrong equation is an error like a field that is no number, found before anything
+  // is written.
+  Equation equation = Equation::BuiltIn();
+  if (commandLine->equation) {
+    try {
+      equation = Equation::Parse(*commandLine->equation, separator);
+    } catch (const EquationTextError& e) {
+      std::fprintf(stderr, "%s\n", ErrorBoxText(e).c_str());
+      return kErrorShown;
+    }
+  }
+
   std::FILE* chart = nullptr;
   if (commandLine->chartFile) {
     chart = std::fopen(commandLine->chartFile->c_str(), "w");
@@ -57,16 +73,12 @@ int main(int argc, char** argv) {
     }
   }
 
-  // value_or would read the locale even when --separator was given: that costs a
-  // millisecond or two, as much as a whole solve.
-  const char separator =
-      commandLine->separator ? *commandLine->separator : LocaleDecimalSeparator();
   const bool explain = commandLine->json || commandLine->explain || commandLine->compare;
   ConsoleView view(commandLine->fields, chart, explain, commandLine->method);
   int status = kDone;
   std::string error;
   try {
-    Solve(view, separator);
+    Solve(view, separator, equation);
     if (view.messageShown())
       status = kMessageShown;
   } catch (const std::exception& e) {
@@ -75,13 +87,13 @@ int main(int argc, char** argv) {
   }
 
   // Certifying the roots costs more than the solve: only an output that uses it pays.
-  const SolveExplanation explanation = explain ? view.log().Explain() : SolveExplanation{};
+  const SolveExplanation explanation = explain ? view.log().Explain(equation) : SolveExplanation{};
   std::vector<std::vector<MethodReport>> methods;
   if (commandLine->json || commandLine->compare)
-    methods = CompareMethodsOnEveryRecord(BuiltInFunction{}, explanation);
+    methods = CompareMethodsOnEveryRecord(EquationFunction(equation), explanation);
   if (commandLine->json) {
-    SolveOutcome outcome{commandLine->fields, separator, view.report(), view.message(),
-                         std::nullopt};
+    SolveOutcome outcome{commandLine->fields, separator,    view.report(),
+                         view.message(),      std::nullopt, equation.Text()};
     if (status == kErrorShown)
       outcome.error = error;
     std::printf("%s\n", JsonReport(outcome, explanation, methods).c_str());

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "solver/methods/built_in_function.h"
+#include "solver/methods/equation_function.h"
 #include "solver/methods/run_method.h"
 #include "solver/secant_iteration.h"
 
@@ -37,8 +37,11 @@ class TracingObserver {
 }  // namespace
 
 RefinementRecorder::RefinementRecorder(SolveView& view, std::int32_t index, Extended scanPoint,
-                                       Extended nextScanPoint)
-    : view_(view), keeping_(view.KeepsRefinementRecords()), method_(view.RefinementMethod()) {
+                                       Extended nextScanPoint, const Equation& equation)
+    : view_(view),
+      equation_(equation),
+      keeping_(view.KeepsRefinementRecords()),
+      method_(view.RefinementMethod()) {
   record_.index = index;
   record_.method = method_;
   record_.scanPoint = scanPoint;
@@ -48,11 +51,20 @@ RefinementRecorder::RefinementRecorder(SolveView& view, std::int32_t index, Exte
 Extended RefinementRecorder::Refine(Extended B, Extended Eps) {
   if (method_ != MethodId::kSecant)
     return RefineWithOtherMethod(B, Eps);
-  if (!keeping_)
-    return RefineRoot(EquationValue, record_.scanPoint, B, Eps);
+  if (equation_.IsBuiltIn())
+    return RefineWith(EquationValue, B, Eps);
+  return RefineWith(equation_, B, Eps);
+}
+
+template <class Function>
+Extended RefinementRecorder::RefineWith(const Function& f, Extended B, Extended Eps) {
+  if (!keeping_) {
+    UnobservedSecant nobody;
+    return SecantIteration(f, record_.scanPoint, B, Eps, nobody);
+  }
   TracingObserver observer(record_);
   try {
-    return SecantIteration(EquationValue, record_.scanPoint, B, Eps, observer);
+    return SecantIteration(f, record_.scanPoint, B, Eps, observer);
   } catch (const EMathError& fault) {
     record_.stopped = RefinementStop::kFault;
     record_.fault = fault.message();
@@ -72,7 +84,8 @@ Extended RefinementRecorder::RefineWithOtherMethod(Extended B, Extended Eps) {
     record_.trace = run.trace;
   };
   try {
-    RunMethod(method_, BuiltInFunction{}, {record_.scanPoint, record_.nextScanPoint, B, Eps}, run);
+    RunMethod(method_, EquationFunction(equation_),
+              {record_.scanPoint, record_.nextScanPoint, B, Eps}, run);
   } catch (const EMathError&) {
     if (keeping_) {
       keep();

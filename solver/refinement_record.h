@@ -57,18 +57,22 @@ struct ScanCoverage {
 // once the report line is known, or at once when the refinement faults.
 class RefinementRecorder {
  public:
+  // `equation` must outlive the recorder; the built-in one refines through EquationValue.
   RefinementRecorder(SolveView& view, std::int32_t index, Extended scanPoint,
-                     Extended nextScanPoint);
+                     Extended nextScanPoint, const Equation& equation = Equation::BuiltIn());
 
-  // RefineRoot(EquationValue, X, B, Eps), its faults included; or the view's other method.
+  // RefineRoot(f, X, B, Eps), its faults included; or the view's other method.
   Extended Refine(Extended B, Extended Eps);
   // The line that reports the value has been appended.
   void Reported(const std::string& line);
 
  private:
   Extended RefineWithOtherMethod(Extended B, Extended Eps);
+  template <class Function>
+  Extended RefineWith(const Function& f, Extended B, Extended Eps);
 
   SolveView& view_;
+  const Equation& equation_;
   bool keeping_;
   MethodId method_;
   RefinementRecord record_;

@@ -17,6 +17,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+
+#include "equation/equation_tree.h"
 
 namespace rootscan {
 
@@ -289,6 +292,394 @@ Certification CertifyRoots(Extended low, Extended high, const CertificationLimit
     isolation.Undecided(std::max(low, -kPoleRadius), std::min(high, kPoleRadius));
   if (high > kPoleRadius)
     isolation.Run(std::max(low, kPoleRadius), high);
+  return result;
+}
+
+}  // namespace rootscan
+
+// ---- Typed equations -------------------------------------------------------------------
+// The same bisection on any tree: f and f' come from one walk over the nodes in ball
+// arithmetic, every node carrying its value and its derivative (forward differentiation):
+//   (ab)' = a'b + ab',  (a/b)' = (a' - (a/b) b') / b,  (a^n)' = n a^(n-1) a',
+//   (e^a)' = e^a a',  (a^b)' = a^b (b' ln a + b a'/a),  (g(a))' = g'(a) a'.
+// A ball that meets a point where f is undefined (a divisor ball holding 0, ln of a ball
+// reaching 0, tg at pi/2) is not finite: nothing is proven there, and the piece is halved
+// until it is too narrow to halve. Such a narrow piece, where f is unbounded, is a pole.
+// The literals are the extended numbers the evaluation uses (e and pi included).
+namespace rootscan {
+
+namespace {
+
+class Balls {
+ public:
+  explicit Balls(std::size_t n) : n_(static_cast<slong>(n)), v_(_arb_vec_init(n_)) {}
+  ~Balls() { _arb_vec_clear(v_, n_); }
+  Balls(const Balls&) = delete;
+  Balls& operator=(const Balls&) = delete;
+  arb_ptr operator[](std::size_t i) { return v_ + i; }
+
+ private:
+  slong n_;
+  arb_ptr v_;
+};
+
+// g'(a) for the function of a kFunction node whose value g(a) is `g`.
+void FunctionDerivative(arb_t out, Function function, const arb_t a, const arb_t g) {
+  Ball t;
+  switch (function) {
+    case Function::kSin:
+      arb_cos(out, a, kPrecision);
+      return;
+    case Function::kCos:
+      arb_sin(out, a, kPrecision);
+      arb_neg(out, out);
+      return;
+    case Function::kTan:
+    case Function::kCot:
+      arb_sqr(out, g, kPrecision);
+      arb_add_ui(out, out, 1, kPrecision);
+      if (function == Function::kCot)
+        arb_neg(out, out);
+      return;
+    case Function::kArcsin:
+    case Function::kArccos:
+      arb_sqr(t, a, kPrecision);
+      arb_sub_ui(t, t, 1, kPrecision);
+      arb_neg(t, t);
+      arb_rsqrt(out, t, kPrecision);
+      if (function == Function::kArccos)
+        arb_neg(out, out);
+      return;
+    case Function::kArctan:
+      arb_sqr(t, a, kPrecision);
+      arb_add_ui(t, t, 1, kPrecision);
+      arb_inv(out, t, kPrecision);
+      return;
+    case Function::kSinh:
+      arb_cosh(out, a, kPrecision);
+      return;
+    case Function::kCosh:
+      arb_sinh(out, a, kPrecision);
+      return;
+    case Function::kTanh:
+      arb_sqr(out, g, kPrecision);
+      arb_sub_ui(out, out, 1, kPrecision);
+      arb_neg(out, out);
+      return;
+    case Function::kLn:
+      arb_inv(out, a, kPrecision);
+      return;
+    case Function::kLg:
+      arb_log_ui(t, 10, kPrecision);
+      arb_mul(t, t, a, kPrecision);
+      arb_inv(out, t, kPrecision);
+      return;
+    case Function::kSqrt:
+      arb_mul_2exp_si(t, g, 1);
+      arb_inv(out, t, kPrecision);
+      return;
+    case Function::kAbs:
+      if (arb_is_positive(a))
+        arb_one(out);
+      else if (arb_is_negative(a))
+        arb_set_si(out, -1);
+      else
+        arb_zero_pm_one(out);
+      return;
+  }
+}
+
+void FunctionValue(arb_t out, Function function, const arb_t a) {
+  switch (function) {
+    case Function::kSin:
+      return arb_sin(out, a, kPrecision);
+    case Function::kCos:
+      return arb_cos(out, a, kPrecision);
+    case Function::kTan:
+      return arb_tan(out, a, kPrecision);
+    case Function::kCot:
+      return arb_cot(out, a, kPrecision);
+    case Function::kArcsin:
+      return arb_asin(out, a, kPrecision);
+    case Function::kArccos:
+      return arb_acos(out, a, kPrecision);
+    case Function::kArctan:
+      return arb_atan(out, a, kPrecision);
+    case Function::kSinh:
+      return arb_sinh(out, a, kPrecision);
+    case Function::kCosh:
+      return arb_cosh(out, a, kPrecision);
+    case Function::kTanh:
+      return arb_tanh(out, a, kPrecision);
+    case Function::kLn:
+      return arb_log(out, a, kPrecision);
+    case Function::kLg: {
+      Ball ten;
+      arb_log_ui(ten, 10, kPrecision);
+      arb_log(out, a, kPrecision);
+      arb_div(out, out, ten, kPrecision);
+      return;
+    }
+    case Function::kSqrt:
+      return arb_sqrt(out, a, kPrecision);
+    case Function::kAbs:
+      return arb_abs(out, a);
+  }
+}
+
+// v = a^n, d = n a^(n-1) a' (v and d may not alias a or da).
+void NaturalPower(arb_t v, arb_t d, const arb_t a, const arb_t da, unsigned n) {
+  Ball below;
+  arb_pow_ui(v, a, n, kPrecision);
+  arb_pow_ui(below, a, n - 1, kPrecision);
+  arb_mul_ui(below, below, n, kPrecision);
+  arb_mul(d, below, da, kPrecision);
+}
+
+// f over the ball x, and f' when `derivative` is given.
+class TreeBalls {
+ public:
+  explicit TreeBalls(const EquationTree& tree)
+      : tree_(tree), v_(tree.nodes.size()), d_(tree.nodes.size()) {}
+
+  void Evaluate(const arb_t x, arb_t value, arb_t derivative) {
+    for (std::size_t i = 0; i < tree_.nodes.size(); ++i)
+      Node(i, x);
+    arb_set(value, v_[tree_.nodes.size() - 1]);
+    arb_set(derivative, d_[tree_.nodes.size() - 1]);
+  }
+
+ private:
+  void Node(std::size_t i, const arb_t x) {
+    const EquationNode& node = tree_.nodes[i];
+    arb_ptr v = v_[i], d = d_[i];
+    arb_srcptr a = v_[node.a], da = d_[node.a], b = v_[node.b], db = d_[node.b];
+    Ball t, u;
+    switch (node.operation) {
+      case Operation::kNumber:
+      case Operation::kConstE:
+        SetExact(v, node.number);
+        arb_zero(d);
+        return;
+      case Operation::kVariable:
+        arb_set(v, x);
+        arb_one(d);
+        return;
+      case Operation::kNegate:
+        arb_neg(v, a);
+        arb_neg(d, da);
+        return;
+      case Operation::kAdd:
+        arb_add(v, a, b, kPrecision);
+        arb_add(d, da, db, kPrecision);
+        return;
+      case Operation::kSubtract:
+        arb_sub(v, a, b, kPrecision);
+        arb_sub(d, da, db, kPrecision);
+        return;
+      case Operation::kMultiply:
+        arb_mul(t, da, b, kPrecision);
+        arb_mul(u, a, db, kPrecision);
+        arb_add(d, t, u, kPrecision);
+        arb_mul(v, a, b, kPrecision);
+        return;
+      case Operation::kDivide:
+        arb_div(v, a, b, kPrecision);
+        arb_mul(t, v, db, kPrecision);
+        arb_sub(t, da, t, kPrecision);
+        arb_div(d, t, b, kPrecision);
+        return;
+      case Operation::kPowerN:
+        NaturalPower(v, d, a, da, node.count);
+        return;
+      case Operation::kExp:
+        arb_exp(v, a, kPrecision);
+        arb_mul(d, v, da, kPrecision);
+        return;
+      case Operation::kPower:
+        arb_pow(v, a, b, kPrecision);
+        if (arb_is_zero(db)) {
+          // A constant exponent: b a^(b-1) a', for a base of either sign where it is defined.
+          arb_sub_ui(t, b, 1, kPrecision);
+          arb_pow(t, a, t, kPrecision);
+          arb_mul(t, t, b, kPrecision);
+          arb_mul(d, t, da, kPrecision);
+        } else {
+          arb_log(t, a, kPrecision);
+          arb_mul(t, t, db, kPrecision);
+          arb_div(u, da, a, kPrecision);
+          arb_mul(u, u, b, kPrecision);
+          arb_add(t, t, u, kPrecision);
+          arb_mul(d, v, t, kPrecision);
+        }
+        return;
+      case Operation::kFunction: {
+        FunctionValue(t, node.function, a);
+        FunctionDerivative(u, node.function, a, t);
+        arb_mul(u, u, da, kPrecision);
+        if (node.count == 1) {
+          arb_swap(v, t);
+          arb_swap(d, u);
+        } else {
+          NaturalPower(v, d, t, u, node.count);
+        }
+        return;
+      }
+    }
+  }
+
+  const EquationTree& tree_;
+  Balls v_, d_;
+};
+
+// A piece this narrow against its magnitude is not halved again.
+bool TooNarrow(Extended a, Extended b) {
+  return b - a <= std::ldexp(std::max({Extended{1}, std::fabs(a), std::fabs(b)}), -50);
+}
+
+class TypedIsolation {
+ public:
+  TypedIsolation(const Equation& equation, const CertificationLimits& limits, Certification& result)
+      : equation_(equation), balls_(equation.Tree()), limits_(limits), result_(result) {}
+
+  void Run(Extended a, Extended b) {
+    struct Piece {
+      Extended a, b;
+      int depth;
+    };
+    std::vector<Piece> pieces = {{a, b, 0}};  // the last one is the leftmost
+    while (!pieces.empty()) {
+      const Piece piece = pieces.back();
+      pieces.pop_back();
+      if (result_.evaluations >= limits_.maxEvaluations || piece.depth > limits_.maxDepth) {
+        Undecided(piece.a, piece.b);
+        continue;
+      }
+      bool finite = true;
+      const Signs over = SignsOver(piece.a, piece.b, &finite);
+      if (over.f != 0)
+        continue;
+      if (over.derivative != 0 && piece.a < piece.b) {
+        const int left = SignAt(piece.a);
+        const int right = SignAt(piece.b);
+        if (left != 0 && right != 0) {
+          if (left != right)
+            Narrow(piece.a, piece.b, left);
+          continue;  // f is monotone: one root or none
+        }
+      }
+      const Extended middle = SplitPoint(piece.a, piece.b);
+      if (TooNarrow(piece.a, piece.b) || !(piece.a < middle && middle < piece.b)) {
+        if (!finite)
+          Pole(piece.a, piece.b);
+        Undecided(piece.a, piece.b);
+        continue;
+      }
+      pieces.push_back({middle, piece.b, piece.depth + 1});
+      pieces.push_back({piece.a, middle, piece.depth + 1});
+    }
+  }
+
+ private:
+  struct Signs {
+    int f, derivative;
+  };
+
+  static void Append(std::vector<Enclosure>& list, Extended a, Extended b) {
+    if (!list.empty() && list.back().high >= a)
+      list.back().high = std::max(list.back().high, b);
+    else
+      list.push_back({a, b});
+  }
+  void Undecided(Extended a, Extended b) { Append(result_.undecided, a, b); }
+  void Pole(Extended a, Extended b) { Append(result_.poles, a, b); }
+
+  Signs SignsOver(Extended a, Extended b, bool* finite) {
+    ++result_.evaluations;
+    Ball x, f, d;
+    SetInterval(x, a, b);
+    balls_.Evaluate(x, f, d);
+    *finite = arb_is_finite(f) != 0;
+    return {SignOf(f), SignOf(d)};
+  }
+
+  int SignAt(Extended x) {
+    ++result_.evaluations;
+    Ball point, f, d;
+    SetExact(point, x);
+    balls_.Evaluate(point, f, d);
+    return SignOf(f);
+  }
+
+  static Extended SplitPoint(Extended a, Extended b) {
+    const bool sameSide = (a > 0 && b > 0) || (a < 0 && b < 0);
+    const Extended ratio = std::fabs(a) > std::fabs(b) ? a / b : b / a;
+    if (sameSide && ratio > 4) {
+      const int exponent = (std::ilogb(a) + std::ilogb(b) + 1) / 2;
+      const Extended split = std::ldexp(a > 0 ? Extended{1} : Extended{-1}, exponent);
+      if (a < split && split < b)
+        return split;
+    }
+    return a + (b - a) / 2;
+  }
+
+  // f in extended arithmetic, a fault read as no value: only a guess for the narrowing.
+  Extended RoughValue(Extended x) const {
+    try {
+      return equation_.Value(x);
+    } catch (const EMathError&) {
+      return std::numeric_limits<Extended>::quiet_NaN();
+    }
+  }
+
+  void Narrow(Extended a, Extended b, int left) {
+    Extended low = a, high = b;
+    for (int i = 0; i < 256; ++i) {
+      const Extended middle = low + (high - low) / 2;
+      const Extended value = RoughValue(middle);
+      if (!(low < middle && middle < high) || !(value > 0 || value < 0))
+        break;
+      ((value > 0) == (left > 0) ? low : high) = middle;
+    }
+    const Extended guess = low + (high - low) / 2;
+    const Extended scale = std::max(Extended{1}, std::fabs(guess));
+    for (int shift = 54; shift >= 52; --shift) {
+      const Extended halfWidth = std::ldexp(scale, -shift);
+      const Extended tryLow = std::max(a, guess - halfWidth);
+      const Extended tryHigh = std::min(b, guess + halfWidth);
+      if (SignAt(tryLow) == left && SignAt(tryHigh) == -left) {
+        result_.roots.push_back({tryLow, tryHigh});
+        return;
+      }
+    }
+    low = a, high = b;
+    while (high - low > std::ldexp(scale, -51) && result_.evaluations < limits_.maxEvaluations) {
+      const Extended middle = low + (high - low) / 2;
+      if (!(low < middle && middle < high))
+        break;
+      const int sign = SignAt(middle);
+      if (sign == 0)
+        break;
+      (sign == left ? low : high) = middle;
+    }
+    result_.roots.push_back({low, high});
+  }
+
+  const Equation& equation_;
+  TreeBalls balls_;
+  const CertificationLimits& limits_;
+  Certification& result_;
+};
+
+}  // namespace
+
+Certification CertifyRoots(const Equation& equation, Extended low, Extended high,
+                           const CertificationLimits& limits) {
+  if (equation.IsBuiltIn())
+    return CertifyRoots(low, high, limits);
+  Certification result;
+  result.poleAtZero = false;
+  TypedIsolation(equation, limits, result).Run(low, high);
   return result;
 }
 

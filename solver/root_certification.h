@@ -26,11 +26,18 @@ struct Certification {
   // each holds exactly one root, a simple one; high - low <= 1e-15 * max(1, |x|).
   std::vector<Enclosure> roots;
   std::vector<Enclosure> undecided;  // ascending, apart from one another
+  // Typed equations: undecided pieces too narrow to halve where f is unbounded (its ball
+  // is not finite), ascending. The built-in f has its one pole at 0 instead.
+  std::vector<Enclosure> poles;
+  bool poleAtZero = true;
   int evaluations = 0;
 };
 
-// Every root of f in [low, high] (the pole at 0 holds none).
+// Every root of the built-in f in [low, high] (the pole at 0 holds none).
 Certification CertifyRoots(Extended low, Extended high, const CertificationLimits& limits = {});
+// Every root of a typed f in [low, high]; the built-in equation is certified as above.
+Certification CertifyRoots(const Equation& equation, Extended low, Extended high,
+                           const CertificationLimits& limits = {});
 
 // For 0 < |x| <= kPoleRadius, f has the sign of x, so no root lies there. PoleSignProven
 // checks the bound behind that for a radius, in ball arithmetic; the certification asks it

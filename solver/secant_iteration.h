@@ -37,7 +37,7 @@ struct UnobservedSecant {
   void Stopped(SecantStop) {}
 };
 
-// `F` is a plain function or a function object: anything F(x) can be asked of.
+// F is anything callable on an extended number: a plain function, or an Equation.
 template <class Function, SecantObserver Observer>
 Extended SecantIteration(const Function& F, Extended X0, Extended X1, Extended Eps,
                          Observer& observer) {

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "equation/equation_range_sign.h"
 #include "solver/checked_arithmetic.h"
 #include "solver/equation_sign.h"
 #include "solver/jump_ahead.h"
@@ -136,10 +137,35 @@ std::size_t NextPoints(Extended x, Extended step, Extended bound, std::span<Exte
   return count;
 }
 
+// The built-in f, with its hand-written sign proofs.
+struct BuiltInCurve {
+  const Equation& equation;
+  Extended Value(Extended x) const { return EquationValue(x); }
+  void Values(std::span<const Extended> xs, std::span<TableValue> values) const {
+    EquationValues(xs, values);
+  }
+  int PointSign(Extended x) const { return CertainEquationSign(x); }
+  int RangeSign(Extended lo, Extended hi) const { return CertainEquationSignOver(lo, hi); }
+};
+
+// A typed f: its signs over runs proven by interval evaluation of its tree; a single
+// point is simply evaluated.
+struct TypedCurve {
+  const Equation& equation;
+  Extended Value(Extended x) const { return equation.Value(x); }
+  void Values(std::span<const Extended> xs, std::span<TableValue> values) const {
+    EquationValues(equation, xs, values);
+  }
+  int PointSign(Extended) const { return 0; }
+  int RangeSign(Extended lo, Extended hi) const { return EquationSignOver(equation, lo, hi); }
+};
+
 // Returns false when the table ended early with a message or was cancelled.
-bool DrawTable(SolveView& view, char separator, SolveState& s, Extended bound, Progress& progress) {
+template <class Curve>
+bool DrawTable(SolveView& view, char separator, SolveState& s, Extended bound, Progress& progress,
+               const Curve& f) {
   s.X = s.A;
-  AppendPoint(view, s.X, EquationValue(s.X));
+  AppendPoint(view, s.X, f.Value(s.X));
   // Converted after the first point, so a bad text fails with that point added. The field
   // cannot change while the action runs: one conversion serves every point.
   const Extended step = TextToNumber(view.FieldText(kTableStepField), separator);
@@ -172,7 +198,7 @@ bool DrawTable(SolveView& view, char separator, SolveState& s, Extended bound, P
   std::vector<TableValue> values(block);
   for (std::uint64_t point = 2;;) {
     const std::size_t count = NextPoints(s.X, step, bound, xs);
-    EquationValues(std::span(xs).first(count), std::span(values).first(count));
+    f.Values(std::span(xs).first(count), std::span(values).first(count));
     for (std::size_t i = 0; i < count; ++i, ++point) {
       const Extended next = Add(step, s.X);  // xs[i], checked
       if (next == s.X) {
@@ -183,7 +209,7 @@ bool DrawTable(SolveView& view, char separator, SolveState& s, Extended bound, P
       if (s.X > bound)
         return true;
       // A marked point is evaluated again to raise its fault here.
-      AppendPoint(view, s.X, values[i].faulted ? EquationValue(s.X) : values[i].y);
+      AppendPoint(view, s.X, values[i].faulted ? f.Value(s.X) : values[i].y);
       if (point % kProgressInterval == 0 && !view.KeepGoing(progress.InTable(s.X))) {
         return false;
       }
@@ -197,17 +223,23 @@ struct ScanValue {
   int sign;  // +1 or -1 when proven; 0 when `value` holds the extended value
   Extended value;
 
-  static ScanValue At(Extended x, int provenSign) {
-    return {x, provenSign, provenSign != 0 ? 0 : EquationValue(x)};
+  template <class Curve>
+  static ScanValue At(Extended x, const Curve& f) {
+    const int provenSign = f.PointSign(x);
+    return {x, provenSign, provenSign != 0 ? 0 : f.Value(x)};
   }
   // Where the sign was proven the extended evaluation cannot fault.
-  Extended Exact() const { return sign != 0 ? EquationValue(x) : value; }
+  template <class Curve>
+  Extended Exact(const Curve& f) const {
+    return sign != 0 ? f.Value(x) : value;
+  }
 };
 
-bool SignChanges(const ScanValue& left, const ScanValue& right) {
+template <class Curve>
+bool SignChanges(const ScanValue& left, const ScanValue& right, const Curve& f) {
   if (left.sign != 0 && right.sign != 0)
     return left.sign != right.sign;
-  return Mul(right.Exact(), left.Exact()) < 0;
+  return Mul(right.Exact(f), left.Exact(f)) < 0;
 }
 
 // Two neighbouring scan points between which f changes sign.
@@ -217,9 +249,10 @@ struct Bracket {
 
 // The root behind a sign change: refined from the bracket's left point and the end of the
 // whole interval, not from its right point, and reported as the next root.
-void RefineAndReport(SolveView& view, char separator, SolveState& s, const Bracket& bracket) {
+void RefineAndReport(SolveView& view, char separator, SolveState& s, const Bracket& bracket,
+                     const Equation& equation) {
   ++s.K;
-  RefinementRecorder refinement(view, s.K, bracket.left, bracket.right);
+  RefinementRecorder refinement(view, s.K, bracket.left, bracket.right, equation);
   const Extended root = refinement.Refine(s.B, s.Eps);
   const std::string line =
       IntegerToText(s.K) + kRootLineMiddle + NumberToFixedText(root, 7, 7, separator);
@@ -273,12 +306,13 @@ constexpr std::uint64_t kShortestRun = 4;
 constexpr std::uint64_t kLongestRun = std::uint64_t{1} << 63;
 
 // Returns false when the scan ended early with a message or was cancelled.
+template <class Curve>
 bool ScanForRoots(SolveView& view, char separator, SolveState& s, Extended bound,
-                  const Progress& progress) {
+                  const Progress& progress, const Curve& f) {
   s.X = s.A;
   s.K = 0;
   const CoverageTeller coverage(view, s, bound);
-  ScanValue here = ScanValue::At(s.X, CertainEquationSign(s.X));
+  ScanValue here = ScanValue::At(s.X, f);
   JumpAhead jumps;
   ScanTicker ticker(view, progress, s.X);
   // The points the next range proof tries to cover: doubled after each success, cut to a
@@ -288,7 +322,7 @@ bool ScanForRoots(SolveView& view, char separator, SolveState& s, Extended bound
     if (const std::uint64_t ahead = jumps.PointsAhead(bound); ahead >= kShortestRun) {
       const std::uint64_t k = std::min(span, ahead);
       // X itself is in the range: its sign is proven along with the run's.
-      if (const int sign = CertainEquationSignOver(s.X, jumps.PointAfter(k)); sign != 0) {
+      if (const int sign = f.RangeSign(s.X, jumps.PointAfter(k)); sign != 0) {
         s.X = jumps.Jump(k);
         here = {s.X, sign, 0};
         if (k == span && span < kLongestRun)
@@ -305,9 +339,9 @@ bool ScanForRoots(SolveView& view, char separator, SolveState& s, Extended bound
 
     // One point: X + H formed for real.
     const Extended next = Add(s.X, s.H);
-    const ScanValue there = ScanValue::At(next, CertainEquationSign(next));
-    if (SignChanges(here, there))
-      RefineAndReport(view, separator, s, {s.X, next});
+    const ScanValue there = ScanValue::At(next, f);
+    if (SignChanges(here, there, f))
+      RefineAndReport(view, separator, s, {s.X, next}, f.equation);
     if (next == s.X) {
       view.ShowMessage(kSearchStepTooSmall);
       return false;
@@ -322,9 +356,8 @@ bool ScanForRoots(SolveView& view, char separator, SolveState& s, Extended bound
   }
 }
 
-}  // namespace
-
-void Solve(SolveView& view, char decimalSeparator) {
+template <class Curve>
+void SolveWith(SolveView& view, char decimalSeparator, const Curve& f) {
   view.ClearReport();
   if (AnyFieldEmpty(view)) {
     view.ShowMessage(kEmptyField);
@@ -347,12 +380,25 @@ void Solve(SolveView& view, char decimalSeparator) {
 
   const Extended bound = Add(s.B, kEndMargin);
   Progress progress(s, bound);
-  if (!DrawTable(view, decimalSeparator, s, bound, progress))
+  if (!DrawTable(view, decimalSeparator, s, bound, progress, f))
     return;
-  if (!ScanForRoots(view, decimalSeparator, s, bound, progress))
+  if (!ScanForRoots(view, decimalSeparator, s, bound, progress, f))
     return;
   if (s.K == 0)
     view.AppendReportLine(kNoRoots);
+}
+
+}  // namespace
+
+void Solve(SolveView& view, char decimalSeparator, const Equation& equation) {
+  if (equation.IsBuiltIn())
+    SolveWith(view, decimalSeparator, BuiltInCurve{equation});
+  else
+    SolveWith(view, decimalSeparator, TypedCurve{equation});
+}
+
+void Solve(SolveView& view, char decimalSeparator) {
+  Solve(view, decimalSeparator, Equation::BuiltIn());
 }
 
 }  // namespace rootscan

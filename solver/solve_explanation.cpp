@@ -11,6 +11,11 @@ void RefinementLog::Clear() {
 }
 
 SolveExplanation RefinementLog::Explain(const CertificationLimits& limits) const {
+  return Explain(Equation::BuiltIn(), limits);
+}
+
+SolveExplanation RefinementLog::Explain(const Equation& equation,
+                                        const CertificationLimits& limits) const {
   SolveExplanation explanation;
   explanation.records = records_;
   explanation.coverage = coverage_;
@@ -22,7 +27,7 @@ SolveExplanation RefinementLog::Explain(const CertificationLimits& limits) const
     upTo = std::max(upTo, record.nextScanPoint);
   upTo = std::clamp(upTo, coverage_->start, coverage_->end);
   explanation.certifiedUpTo = upTo;
-  explanation.certification = CertifyRoots(coverage_->start, upTo, limits);
+  explanation.certification = CertifyRoots(equation, coverage_->start, upTo, limits);
   explanation.verdicts = JudgeRecords(records_, *coverage_, upTo, explanation.certification);
   return explanation;
 }

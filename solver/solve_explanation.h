@@ -30,6 +30,8 @@ class RefinementLog {
 
   const std::vector<RefinementRecord>& records() const { return records_; }
   SolveExplanation Explain(const CertificationLimits& limits = {}) const;
+  // The same for the equation that was solved.
+  SolveExplanation Explain(const Equation& equation, const CertificationLimits& limits = {}) const;
 
  private:
   std::vector<RefinementRecord> records_;

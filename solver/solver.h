@@ -5,70 +5,15 @@
 
 #include <cstdint>
 #include <exception>
-#include <limits>
 #include <string>
 #include <string_view>
-#include <utility>
+
+#include "equation/equation.h"
+#include "equation/extended.h"
 
 #include "solver/methods/method_id.h"
 
 namespace rootscan {
-
-// Every value of the solver is an x87 extended number: sign, 15-bit exponent and a
-// 64-bit significand. The shown roots and the fault points depend on that width.
-using Extended = long double;
-static_assert(std::numeric_limits<Extended>::digits == 64,
-              "rootscan needs long double to be the x87 80-bit extended type");
-
-// ---- Errors -------------------------------------------------------------------------
-// Exception
-//   EConvertError                a field text that is no number
-//   EExternal                    faults of the arithmetic unit
-//     EMathError
-//       EInvalidOp               0/0 and other invalid operations
-//       EZeroDivide              a non-zero number divided by zero
-//       EOverflow                a result beyond the range of its type
-
-class Exception : public std::exception {
- public:
-  explicit Exception(std::string message) : message_(std::move(message)) {}
-  const char* what() const noexcept override { return message_.c_str(); }
-  // The whole message; unlike what(), it keeps a NUL that a field text brought in.
-  const std::string& message() const noexcept { return message_; }
-
- private:
-  std::string message_;
-};
-
-class EConvertError : public Exception {
- public:
-  using Exception::Exception;
-};
-
-class EExternal : public Exception {
- public:
-  using Exception::Exception;
-};
-
-class EMathError : public EExternal {
- public:
-  using EExternal::EExternal;
-};
-
-class EInvalidOp : public EMathError {
- public:
-  EInvalidOp() : EMathError("Invalid floating point operation") {}
-};
-
-class EZeroDivide : public EMathError {
- public:
-  EZeroDivide() : EMathError("Floating point division by zero") {}
-};
-
-class EOverflow : public EMathError {
- public:
-  EOverflow() : EMathError("Floating point overflow") {}
-};
 
 // The text the error box shows for an error: its message, with a period appended when
 // the message is not empty and its last character's code is above that of ".".
@@ -148,6 +93,8 @@ inline constexpr std::uint32_t kChartRed = 255;
 // Reads the five fields, draws f over the interval, scans it for sign changes, refines
 // each root and reports it. Input mistakes go to ShowMessage; EConvertError and
 // EMathError propagate to the caller, which shows them in its error box.
+void Solve(SolveView& view, char decimalSeparator, const Equation& equation);
+// The same with the built-in equation.
 void Solve(SolveView& view, char decimalSeparator);
 
 }  // namespace rootscan

@@ -16,5 +16,8 @@ struct TableValue {
 // fault is only marked: the caller evaluates that point again in its turn, so the fault
 // arises where a plain pass would raise it. `values` must be as long as `xs`.
 void EquationValues(std::span<const Extended> xs, std::span<TableValue> values);
+// The same for a typed equation.
+void EquationValues(const Equation& equation, std::span<const Extended> xs,
+                    std::span<TableValue> values);
 
 }  // namespace rootscan

@@ -41,6 +41,19 @@ bool UnknownNear(Extended x, Extended tau, const ScanCoverage& coverage, Extende
   return certifiedUpTo < coverage.end && x + tau > certifiedUpTo;
 }
 
+// The built-in f changes sign by a jump across its pole at 0. A typed f does so across a
+// pole the certification pinned inside the bracket, where it found no root.
+bool AcrossAPole(const RefinementRecord& record, const Certification& certification) {
+  if (certification.poleAtZero)
+    return record.scanPoint < 0 && 0 < record.nextScanPoint;
+  const auto inside = [&](const Enclosure& e) {
+    return InBracket(record, e.low + (e.high - e.low) / 2);
+  };
+  const bool pole = std::any_of(certification.poles.begin(), certification.poles.end(), inside);
+  const bool root = std::any_of(certification.roots.begin(), certification.roots.end(), inside);
+  return pole && !root;
+}
+
 RecordVerdict Judge(const RefinementRecord& record, const ScanCoverage& coverage,
                     Extended certifiedUpTo, const Certification& certification) {
   RecordVerdict verdict;
@@ -54,7 +67,7 @@ RecordVerdict Judge(const RefinementRecord& record, const ScanCoverage& coverage
   const auto any = [](std::size_t) { return true; };
   const auto nearestAny = record.value ? Nearest(certification, *record.value, any) : std::nullopt;
 
-  if (record.scanPoint < 0 && 0 < record.nextScanPoint)
+  if (AcrossAPole(record, certification))
     return settle(Verdict::kPole, nearestAny);
   if (record.stopped == RefinementStop::kFault)
     return settle(Verdict::kFault, nearestAny);

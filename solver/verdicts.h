@@ -1,6 +1,7 @@
 // What each reported line is worth, judged against the certified roots: the first verdict
 // that applies, with tau = max(tolerance, 1e-7):
-//   pole           the bracket holds the pole (X < 0 < X')
+//   pole           the bracket holds the pole (X < 0 < X'); for a typed f, a pole that the
+//                  certification pinned inside the bracket, with no certified root there
 //   fault          the refinement ended in an arithmetic fault
 //   not_converged  it stopped at the 500-iteration cap
 //   outside        the value lies outside [A, B]

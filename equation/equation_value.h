@@ -1,0 +1,15 @@
+#pragma once
+
+#include "equation/equation_tree.h"
+
+namespace rootscan {
+
+// f(x) from the tree, faults included; see equation_value.cpp for the order and the faults.
+Extended TreeValue(const EquationTree& tree, Extended x);
+
+// The checked pieces, shared with the derivatives.
+Extended CheckedPowerN(Extended a, int n);
+Extended CheckedPower(Extended a, Extended b);
+Extended CheckedFunction(Function function, Extended u);
+
+}  // namespace rootscan
