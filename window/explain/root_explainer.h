@@ -22,6 +22,7 @@ class ChartView;
 class DetailsWindow;
 class ExplanationOverlay;
 class LineSeries;
+class MethodPicture;
 
 class RootExplainer : public QObject {
   Q_OBJECT
@@ -41,7 +42,11 @@ class RootExplainer : public QObject {
   // The context menu of the report box, as it would open; the caller owns it.
   std::unique_ptr<QMenu> ReportMenu();
 
+  // The method whose values the report lines of the following solves give.
+  MethodId Method() const { return method_; }
+
   DetailsWindow* Details() const { return details_; }  // null until first opened
+  MethodPicture& Picture() const { return *picture_; }
   ExplanationOverlay& Overlay() const { return *overlay_; }
 
  protected:
@@ -58,6 +63,8 @@ class RootExplainer : public QObject {
   QAction* detailsAction_;
   ExplanationOverlay* overlay_;
   DetailsWindow* details_ = nullptr;
+  MethodPicture* picture_;
+  MethodId method_ = MethodId::kSecant;
 };
 
 }  // namespace rootscan
