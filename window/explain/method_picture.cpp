@@ -65,7 +65,7 @@ void MethodPicture::Show(const MethodReport* report, int step) {
     const auto& steps = report->run.steps;
     const int last = std::min(step, static_cast<int>(steps.size()));
     const ViewBox view = line_.View();
-    const double rung = (view.yMax - view.yMin) / 60;
+    const double rung = (view.yMax - view.yMin) / 24;
     for (int n = std::max(1, last - kStepsDrawn + 1); n <= last; ++n) {
       const auto segments = SegmentsOf(steps[static_cast<std::size_t>(n - 1)], rung);
       (n == last ? current_ : earlier_)
