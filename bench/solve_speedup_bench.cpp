@@ -80,11 +80,11 @@ int main(int argc, char** argv) {
 
   for (const Input& input : kInputs) {
     benchmark::RegisterBenchmark(("literal/" + input.name).c_str(), RunSolve,
-                                 rootscan::reference::LiteralSolve, input.fields)
+                                 SolveFunction{rootscan::reference::LiteralSolve}, input.fields)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("product/" + input.name).c_str(), RunSolve, rootscan::Solve,
-                                 input.fields)
+    benchmark::RegisterBenchmark(("product/" + input.name).c_str(), RunSolve,
+                                 SolveFunction{rootscan::Solve}, input.fields)
         ->Unit(benchmark::kMillisecond);
   }
   benchmark::Initialize(&argc, argv);

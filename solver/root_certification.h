@@ -26,11 +26,11 @@ struct Certification {
   // each holds exactly one root, a simple one; high - low <= 1e-15 * max(1, |x|).
   std::vector<Enclosure> roots;
   std::vector<Enclosure> undecided;  // ascending, apart from one another
+  int evaluations = 0;
   // Typed equations: undecided pieces too narrow to halve where f is unbounded (its ball
   // is not finite), ascending. The built-in f has its one pole at 0 instead.
-  std::vector<Enclosure> poles;
+  std::vector<Enclosure> poles = {};
   bool poleAtZero = true;
-  int evaluations = 0;
 };
 
 // Every root of the built-in f in [low, high] (the pole at 0 holds none).

@@ -29,6 +29,7 @@
 #include "solver/equation_sign.h"
 #include "solver/jump_ahead.h"
 #include "solver/refinement_record.h"
+#include "solver/solve_through_tree.h"
 #include "solver/solver.h"
 #include "solver/table_values.h"
 
@@ -399,6 +400,10 @@ void Solve(SolveView& view, char decimalSeparator, const Equation& equation) {
 
 void Solve(SolveView& view, char decimalSeparator) {
   Solve(view, decimalSeparator, Equation::BuiltIn());
+}
+
+void SolveThroughTree(SolveView& view, char decimalSeparator, const Equation& equation) {
+  SolveWith(view, decimalSeparator, TypedCurve{equation});
 }
 
 }  // namespace rootscan

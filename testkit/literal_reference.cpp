@@ -5,6 +5,7 @@
 #include <string>
 
 #include "solver/checked_arithmetic.h"
+#include "solver/secant_iteration.h"
 
 namespace rootscan::reference {
 
@@ -13,6 +14,9 @@ namespace {
 const std::string kInputError = "Ошибка ввода данных!\r";
 
 }  // namespace
+
+template <class Function>
+void LiteralSolveOf(SolveView& view, char separator, const Function& f);
 
 Extended LiteralEquationValue(Extended x) {
   const Extended e = CheckedResult(expl(x));
@@ -28,6 +32,15 @@ Extended LiteralEquationValue(Extended x) {
 }
 
 void LiteralSolve(SolveView& view, char separator) {
+  LiteralSolveOf(view, separator, LiteralEquationValue);
+}
+
+void LiteralSolve(SolveView& view, char separator, const Equation& equation) {
+  LiteralSolveOf(view, separator, equation);
+}
+
+template <class Function>
+void LiteralSolveOf(SolveView& view, char separator, const Function& f) {
   view.ClearReport();
   for (int field = 1; field <= 5; ++field) {
     if (view.FieldText(field).empty()) {
@@ -52,7 +65,7 @@ void LiteralSolve(SolveView& view, char separator) {
   Extended X = A;
   bool first = true;
   do {
-    const Extended y = LiteralEquationValue(X);
+    const Extended y = f(X);
     const double chartX = ToDouble(X);
     view.AppendChartPoint(chartX, ToDouble(y), "", kChartRed);
     const Extended step = TextToNumber(view.FieldText(5), separator);
@@ -79,11 +92,12 @@ void LiteralSolve(SolveView& view, char separator) {
   X = A;
   std::int32_t K = 0;
   do {
-    const Extended y1 = LiteralEquationValue(X);
-    const Extended y2 = LiteralEquationValue(Add(X, H));
+    const Extended y1 = f(X);
+    const Extended y2 = f(Add(X, H));
     if (Mul(y2, y1) < 0) {
       ++K;
-      const Extended root = RefineRoot(LiteralEquationValue, X, B, Eps);
+      UnobservedSecant nobody;
+      const Extended root = SecantIteration(f, X, B, Eps, nobody);
       view.AppendReportLine(IntegerToText(K) +
                             "-й корень= " + NumberToFixedText(root, 7, 7, separator));
     }

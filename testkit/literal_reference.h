@@ -10,5 +10,7 @@ namespace rootscan::reference {
 Extended LiteralEquationValue(Extended x);
 
 void LiteralSolve(SolveView& view, char decimalSeparator);
+// The same reading for any equation: f is its plain Value, twice at every scan point.
+void LiteralSolve(SolveView& view, char decimalSeparator, const Equation& equation);
 
 }  // namespace rootscan::reference

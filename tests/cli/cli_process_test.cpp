@@ -43,53 +43,92 @@ TEST_P(CliRun, PrintsTheReportAndExitsWithItsStatus) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CliRun,
-    ::testing::Values(CliCase{"default_input",
-                              {"--separator", ",", "4", "7", "0,01", "0,0001", "0,1"},
-                              0,
-                              kThreeRoots,
-                              ""},
-                      CliCase{
-                          "separator_after_equals",
-                          {"--separator=.", "4", "7", "0.01", "0.0001", "0.1"},
-                          0,
-                          "1-й корень= 4.5952970\n2-й корень= 5.1605590\n3-й корень= 6.1320010\n",
-                          ""},
-                      CliCase{"no_roots",
-                              {"--separator", ",", "7", "8", "0,01", "0,0001", "0,1"},
-                              0,
-                              "На заданном интервале простых корней нет\n",
-                              ""},
-                      CliCase{"negative_start_is_a_field_not_an_option",
-                              {"--separator", ",", "-8", "-7", "0,01", "0,0001", "0,1"},
-                              0,
-                              "На заданном интервале простых корней нет\n",
-                              ""},
-                      CliCase{"message_box_on_standard_error",
-                              {"--separator", ",", "7", "4", "0,01", "0,0001", "0,1"},
-                              1,
-                              "",
-                              "Ошибка ввода данных!\nИнтервал задан неправильно!\n"},
-                      CliCase{"empty_argument_is_an_empty_field",
-                              {"--separator", ",", "4", "7", "", "0,0001", "0,1"},
-                              1,
-                              "",
-                              "Ошибка ввода данных!\nВсе поля должны быть заполнены!\n"},
-                      CliCase{"conversion_error_in_the_error_box",
-                              {"--separator", ",", "4", "7", "0.01", "0,0001", "0,1"},
-                              2,
-                              "",
-                              "'0.01' is not a valid floating point value.\n"},
-                      CliCase{"arithmetic_fault",
-                              {"--separator", ",", "0", "7", "0,01", "0,0001", "0,1"},
-                              2,
-                              "",
-                              "Floating point division by zero.\n"},
-                      CliCase{"report_lines_before_a_fault_stay",
-                              {"--separator", ",", "4", "6", "0,5", "0,0001", "0,1"},
-                              2,
-                              "1-й корень= 5,1605590\n2-й корень= 5,1605590\n",
-                              "Invalid floating point operation.\n"}),
+    ::testing::Values(
+        CliCase{"typed_equation",
+                {"--equation", "x^3-2x-5=0", "--separator", ",", "0", "3", "0,01", "0,0001", "0,1"},
+                0,
+                "1-й корень= 2,0945510\n",
+                ""},
+        CliCase{"typed_equation_after_equals",
+                {"--equation=x^3=2x+5", "--separator", ",", "0", "3", "0,01", "0,0001", "0,1"},
+                0,
+                "1-й корень= 2,0945510\n",
+                ""},
+        CliCase{"wrong_equation",
+                {"--equation", "x^3-foo(x)", "--separator", ",", "0", "3", "0,01", "0,0001", "0,1"},
+                2,
+                "",
+                "Неизвестное имя «foo» (позиция 5)\n"},
+        CliCase{
+            "wrong_equation_with_json",
+            {"--json", "--equation", "(x", "--separator", ",", "0", "3", "0,01", "0,0001", "0,1"},
+            2,
+            "",
+            "Не хватает закрывающей скобки (позиция 3)\n"},
+        CliCase{"default_input",
+                {"--separator", ",", "4", "7", "0,01", "0,0001", "0,1"},
+                0,
+                kThreeRoots,
+                ""},
+        CliCase{"separator_after_equals",
+                {"--separator=.", "4", "7", "0.01", "0.0001", "0.1"},
+                0,
+                "1-й корень= 4.5952970\n2-й корень= 5.1605590\n3-й корень= 6.1320010\n",
+                ""},
+        CliCase{"no_roots",
+                {"--separator", ",", "7", "8", "0,01", "0,0001", "0,1"},
+                0,
+                "На заданном интервале простых корней нет\n",
+                ""},
+        CliCase{"negative_start_is_a_field_not_an_option",
+                {"--separator", ",", "-8", "-7", "0,01", "0,0001", "0,1"},
+                0,
+                "На заданном интервале простых корней нет\n",
+                ""},
+        CliCase{"message_box_on_standard_error",
+                {"--separator", ",", "7", "4", "0,01", "0,0001", "0,1"},
+                1,
+                "",
+                "Ошибка ввода данных!\nИнтервал задан неправильно!\n"},
+        CliCase{"empty_argument_is_an_empty_field",
+                {"--separator", ",", "4", "7", "", "0,0001", "0,1"},
+                1,
+                "",
+                "Ошибка ввода данных!\nВсе поля должны быть заполнены!\n"},
+        CliCase{"conversion_error_in_the_error_box",
+                {"--separator", ",", "4", "7", "0.01", "0,0001", "0,1"},
+                2,
+                "",
+                "'0.01' is not a valid floating point value.\n"},
+        CliCase{"arithmetic_fault",
+                {"--separator", ",", "0", "7", "0,01", "0,0001", "0,1"},
+                2,
+                "",
+                "Floating point division by zero.\n"},
+        CliCase{"report_lines_before_a_fault_stay",
+                {"--separator", ",", "4", "6", "0,5", "0,0001", "0,1"},
+                2,
+                "1-й корень= 5,1605590\n2-й корень= 5,1605590\n",
+                "Invalid floating point operation.\n"}),
     [](const auto& info) { return info.param.name; });
+
+TEST(Cli, NamesTheEquationInItsJson) {
+  const ProcessResult typed =
+      Cli({"--json", "--equation", "e^x=3x", "--separator", ",", "0", "1", "0,01", "0,0001", "1"});
+  EXPECT_EQ(typed.status, 0);
+  EXPECT_NE(typed.out.find("\"equation\":\"e^x=3x\""), std::string::npos) << typed.out;
+  const ProcessResult builtIn =
+      Cli({"--json", "--separator", ",", "4", "7", "0,01", "0,0001", "1"});
+  EXPECT_NE(builtIn.out.find("\"equation\":\"e^x/x^3-sin^3(x)-2=0\""), std::string::npos)
+      << builtIn.out;
+}
+
+TEST(Cli, ExplainsATypedEquationsPole) {
+  const ProcessResult result = Cli(
+      {"--explain", "--equation", "1/(x-1)", "--separator", ",", "0", "2", "0,3", "0,0001", "0,7"});
+  EXPECT_EQ(result.status, 0);
+  EXPECT_NE(result.out.find("полюс x = 1,0000000000"), std::string::npos) << result.out;
+}
 
 TEST(Cli, ReadsTheSeparatorFromTheLocale) {
   const Args comma = {"4", "7", "0,01", "0,0001", "0,1"};

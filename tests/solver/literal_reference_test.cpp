@@ -10,6 +10,7 @@
 #include <random>
 #include <string>
 
+#include "solver/solve_through_tree.h"
 #include "solver/solver.h"
 #include "testkit/literal_reference.h"
 #include "testkit/recording_view.h"
@@ -22,7 +23,8 @@ struct Outcome {
   std::string error;
 };
 
-Outcome Record(void (*solve)(SolveView&, char), const std::array<std::string, 5>& fields) {
+template <class Solver>
+Outcome Record(const Solver& solve, const std::array<std::string, 5>& fields) {
   Outcome outcome{RecordingView(fields), ""};
   try {
     solve(outcome.view, ',');
@@ -41,9 +43,7 @@ void PrintTo(const Input& input, std::ostream* os) {
   *os << input.name;
 }
 
-void ExpectIdenticalResults(const std::array<std::string, 5>& fields) {
-  const Outcome literal = Record(reference::LiteralSolve, fields);
-  const Outcome fast = Record(Solve, fields);
+void ExpectSameOutcome(const Outcome& fast, const Outcome& literal) {
   EXPECT_EQ(fast.error, literal.error);
   EXPECT_EQ(fast.view.report, literal.view.report);
   EXPECT_EQ(fast.view.messages, literal.view.messages);
@@ -54,6 +54,68 @@ void ExpectIdenticalResults(const std::array<std::string, 5>& fields) {
     EXPECT_EQ(fast.view.points[i].y, literal.view.points[i].y) << i;
   }
 }
+
+void ExpectIdenticalResults(const std::array<std::string, 5>& fields) {
+  const Outcome literal = Record(
+      [](SolveView& view, char separator) { reference::LiteralSolve(view, separator); }, fields);
+  const Outcome fast =
+      Record([](SolveView& view, char separator) { Solve(view, separator); }, fields);
+  ExpectSameOutcome(fast, literal);
+  // The built-in text through the tree and the interval proofs: the same again.
+  const Outcome general = Record(
+      [](SolveView& view, char separator) {
+        SolveThroughTree(view, separator, Equation::Parse("e^x/x^3-sin^3(x)-2", ','));
+      },
+      fields);
+  ExpectSameOutcome(general, literal);
+}
+
+// Typed equations: the solve against the literal reading of the same equation.
+struct TypedInput {
+  std::string name;
+  std::string equation;
+  std::array<std::string, 5> fields;
+};
+
+void PrintTo(const TypedInput& input, std::ostream* os) {
+  *os << input.name;
+}
+
+class TypedFastAndLiteral : public ::testing::TestWithParam<TypedInput> {};
+
+TEST_P(TypedFastAndLiteral, GiveIdenticalResults) {
+  const Equation equation = Equation::Parse(GetParam().equation, ',');
+  const auto& fields = GetParam().fields;
+  const Outcome literal = Record(
+      [&](SolveView& view, char separator) { reference::LiteralSolve(view, separator, equation); },
+      fields);
+  const Outcome fast =
+      Record([&](SolveView& view, char separator) { Solve(view, separator, equation); }, fields);
+  ExpectSameOutcome(fast, literal);
+  // Something happened: points, or a fault before the first one.
+  EXPECT_TRUE(!fast.view.points.empty() || !fast.error.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Equations, TypedFastAndLiteral,
+    ::testing::Values(
+        TypedInput{"cubic", "x^3-2x-5=0", {"-3", "3", "0,001", "0,0001", "0,1"}},
+        TypedInput{"exponential_and_line", "e^x=3x", {"0", "2", "0,0001", "1E-10", "0,05"}},
+        TypedInput{"tangent_with_its_poles", "tg(x)=x", {"0,1", "11", "0,001", "1E-9", "0,1"}},
+        TypedInput{"pole_of_a_quotient", "1/(x-1)+2", {"-2", "3", "0,01", "0,0001", "0,1"}},
+        TypedInput{"domain_fault_of_ln", "ln(x)+1", {"-0,5", "1", "0,01", "0,0001", "0,1"}},
+        TypedInput{"domain_fault_midway", "sqrt(1-x)-0,5", {"0", "2", "0,01", "0,0001", "0,1"}},
+        TypedInput{
+            "sqrt_of_a_negative_in_the_scan", "sqrt(x)-0,5", {"-1", "1", "0,01", "0,0001", "3"}},
+        TypedInput{"triple_root", "(x-1)^3", {"0", "2", "0,001", "1E-12", "0,1"}},
+        TypedInput{"root_exactly_at_a_scan_point", "x-0,5", {"0", "1", "0,125", "0,0001", "0,25"}},
+        TypedInput{"steep", "e^(50x)-2", {"-1", "1", "0,0001", "1E-12", "0,5"}},
+        TypedInput{"flat", "(x-2)^8-1E-30", {"0", "4", "0,001", "1E-12", "0,5"}},
+        TypedInput{"oscillating", "sin(1/x)", {"0,01", "1", "1E-6", "1E-12", "0,1"}},
+        TypedInput{"long_run", "cos(x)-x", {"-10", "10", "1E-5", "1E-12", "1"}},
+        TypedInput{"overflow_far_out", "sh(x)-1E100", {"100", "12000", "1", "0,0001", "20000"}},
+        TypedInput{"pole_hit_exactly", "1/x", {"-1", "1", "0,125", "0,0001", "0,3"}}),
+    [](const auto& info) { return info.param.name; });
 
 class FastAndLiteral : public ::testing::TestWithParam<Input> {};
 
