@@ -7,7 +7,8 @@ namespace rootscan {
 
 const char* const kUsage =
     "Usage: rootscan-cli [--equation TEXT] [--separator C] [--chart FILE] [--json]\n"
-    "                    [--explain] START END STEP TOLERANCE TABLE_STEP\n"
+    "                    [--explain] [--method ID] [--compare]\n"
+    "                    START END STEP TOLERANCE TABLE_STEP\n"
     "\n"
     "Finds the simple real roots of e^x/x^3 - sin^3(x) - 2 = 0, or of the equation TEXT,\n"
     "between START and END:\n"
@@ -24,6 +25,13 @@ const char* const kUsage =
     "                 same exit status\n"
     "  --explain      the report lines, then a blank line and a short explanation (in\n"
     "                 Russian) of each line and of each root the scan missed\n"
+    "  --method ID    refine each root by method ID instead of the secant from the scan\n"
+    "                 point and END: secant (the default), secant_bracket, bisection,\n"
+    "                 chords, newton, combined or brent; the others work on the two scan\n"
+    "                 points where f changes sign\n"
+    "  --compare      the report lines, then a blank line and, for each sign change, a\n"
+    "                 table of every method: iterations, evaluations, value, distance to\n"
+    "                 the certified root, verdict and observed order of convergence\n"
     "  --help         show this text and exit\n"
     "  --version      show the version and exit\n"
     "  --             ends the options: every later word is a field text\n"
@@ -65,6 +73,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       (argument == "--json" ? result.json : result.explain) = true;
       continue;
     }
+    if (argument == "--compare") {
+      result.compare = true;
+      continue;
+    }
     if (argument == "--version") {
       result.version = true;
       continue;
@@ -76,7 +88,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       name = argument.substr(0, equals);
       value = std::string(argument.substr(equals + 1));
     }
-    if (name != "--separator" && name != "--chart" && name != "--equation")
+    if (name != "--separator" && name != "--chart" && name != "--equation" && name != "--method")
       return Mistake(mistake, "unknown option '" + std::string(name) + "'");
     if (!value) {
       if (i + 1 >= arguments.size())
@@ -87,6 +99,13 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       if (value->size() != 1)
         return Mistake(mistake, "--separator takes one character, not '" + *value + "'");
       result.separator = (*value)[0];
+    } else if (name == "--method") {
+      const auto method = MethodFromKey(*value);
+      if (!method)
+        return Mistake(mistake, "unknown method '" + *value +
+                                    "' (secant, secant_bracket, bisection, chords, newton, "
+                                    "combined, brent)");
+      result.method = *method;
     } else if (name == "--equation") {
       result.equation = *value;
     } else {

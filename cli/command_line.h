@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "solver/methods/method_id.h"
+
 namespace rootscan {
 
 // What the command line asks for. The five field texts are taken exactly as given.
@@ -16,6 +18,8 @@ struct CommandLine {
   std::optional<std::string> equation;  // the typed equation's text, as given
   bool json = false;                    // one JSON document instead of the report lines
   bool explain = false;                 // the report lines, then an explanation of each
+  MethodId method = MethodId::kSecant;  // the method whose values the report lines give
+  bool compare = false;                 // the report lines, then every method on every sign change
   std::array<std::string, 5> fields;
 };
 

@@ -2,8 +2,9 @@
 
 namespace rootscan {
 
-ConsoleView::ConsoleView(const std::array<std::string, 5>& fields, std::FILE* chart, bool explain)
-    : fields_(fields), chart_(chart), explain_(explain) {}
+ConsoleView::ConsoleView(const std::array<std::string, 5>& fields, std::FILE* chart, bool explain,
+                         MethodId method)
+    : fields_(fields), chart_(chart), explain_(explain), method_(method) {}
 
 std::string ConsoleView::FieldText(int field) {
   return fields_.at(field - 1);

@@ -16,7 +16,8 @@ namespace rootscan {
 class ConsoleView : public SolveView {
  public:
   // With `explain`, the view keeps the refinement records for an explanation.
-  ConsoleView(const std::array<std::string, 5>& fields, std::FILE* chart, bool explain = false);
+  ConsoleView(const std::array<std::string, 5>& fields, std::FILE* chart, bool explain = false,
+              MethodId method = MethodId::kSecant);
 
   std::string FieldText(int field) override;
   void ClearReport() override;
@@ -27,6 +28,7 @@ class ConsoleView : public SolveView {
   bool KeepsRefinementRecords() override { return explain_; }
   void KeepRefinementRecord(const RefinementRecord& record) override { log_.Keep(record); }
   void ScanEnded(const ScanCoverage& coverage) override { log_.ScanEnded(coverage); }
+  MethodId RefinementMethod() override { return method_; }
 
   const std::vector<std::string>& report() const { return report_; }
   bool messageShown() const { return message_.has_value(); }
@@ -39,6 +41,7 @@ class ConsoleView : public SolveView {
   std::FILE* chart_;
   std::vector<std::string> report_;
   bool explain_;
+  MethodId method_;
   std::optional<std::string> message_;
   RefinementLog log_;
 };

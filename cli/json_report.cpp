@@ -30,11 +30,37 @@ ExtendedJson Enclosures(const std::vector<Enclosure>& enclosures) {
   return list;
 }
 
-ExtendedJson Record(const RefinementRecord& record, const RecordVerdict& verdict) {
+ExtendedJson Trace(const std::vector<TracePoint>& points) {
   ExtendedJson trace = ExtendedJson::array();
-  for (const TracePoint& point : record.trace)
+  for (const TracePoint& point : points)
     trace.push_back(ExtendedJson::array({point.x, point.fx}));
-  return {
+  return trace;
+}
+
+ExtendedJson Methods(const std::vector<MethodReport>& reports) {
+  ExtendedJson list = ExtendedJson::array();
+  for (const MethodReport& report : reports) {
+    const MethodRun& run = report.run;
+    list.push_back({
+        {"id", MethodKey(run.method)},
+        {"value", OrNull(run.value)},
+        {"iterations", run.iterations},
+        {"evaluations", run.evaluations},
+        {"derivative_evaluations", run.derivativeEvaluations},
+        {"stopped", StopName(run.stopped)},
+        {"verdict", VerdictName(report.verdict.verdict)},
+        {"distance", OrNull(report.verdict.distance)},
+        {"order", OrNull(report.order)},
+        {"trace", Trace(run.trace)},
+    });
+  }
+  return list;
+}
+
+ExtendedJson Record(const RefinementRecord& record, const RecordVerdict& verdict,
+                    const std::vector<MethodReport>* methods) {
+  const ExtendedJson trace = Trace(record.trace);
+  ExtendedJson result = {
       {"index", record.index},
       {"line", record.line.empty() ? ExtendedJson(nullptr) : ExtendedJson(record.line)},
       {"bracket", ExtendedJson::array({record.scanPoint, record.nextScanPoint})},
@@ -48,14 +74,19 @@ ExtendedJson Record(const RefinementRecord& record, const RecordVerdict& verdict
       {"duplicate_of", OrNull(verdict.duplicateOf)},
       {"trace", trace},
   };
+  if (methods != nullptr)
+    result["methods"] = Methods(*methods);
+  return result;
 }
 
 }  // namespace
 
-std::string JsonReport(const SolveOutcome& outcome, const SolveExplanation& explanation) {
+std::string JsonReport(const SolveOutcome& outcome, const SolveExplanation& explanation,
+                       const std::vector<std::vector<MethodReport>>& methods) {
   ExtendedJson roots = ExtendedJson::array();
   for (std::size_t n = 0; n < explanation.records.size(); ++n)
-    roots.push_back(Record(explanation.records[n], explanation.verdicts.records[n]));
+    roots.push_back(Record(explanation.records[n], explanation.verdicts.records[n],
+                           n < methods.size() ? &methods[n] : nullptr));
   ExtendedJson missed = ExtendedJson::array();
   for (const MissedRoot& m : explanation.verdicts.missed)
     missed.push_back({{"root", m.root}, {"reason", MissReasonName(m.reason)}});

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "solver/methods/method_comparison.h"
 #include "solver/solve_explanation.h"
 
 namespace rootscan {
@@ -20,6 +21,9 @@ struct SolveOutcome {
   std::string equation{kBuiltInEquationText};  // the equation's text, as typed
 };
 
-std::string JsonReport(const SolveOutcome& outcome, const SolveExplanation& explanation);
+// `methods[n]`, when given, holds every method's run on the sign change of record n; each
+// record then carries them as its "methods".
+std::string JsonReport(const SolveOutcome& outcome, const SolveExplanation& explanation,
+                       const std::vector<std::vector<MethodReport>>& methods = {});
 
 }  // namespace rootscan

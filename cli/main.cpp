@@ -10,7 +10,10 @@
 #include "cli/console_view.h"
 #include "cli/explanation.h"
 #include "cli/json_report.h"
+#include "cli/method_table.h"
 #include "regional/locale_decimal_separator.h"
+#include "solver/methods/equation_function.h"
+#include "solver/methods/method_comparison.h"
 #include "solver/solver.h"
 
 namespace {
@@ -70,8 +73,8 @@ int main(int argc, char** argv) {
     }
   }
 
-  const bool explain = commandLine->json || commandLine->explain;
-  ConsoleView view(commandLine->fields, chart, explain);
+  const bool explain = commandLine->json || commandLine->explain || commandLine->compare;
+  ConsoleView view(commandLine->fields, chart, explain, commandLine->method);
   int status = kDone;
   std::string error;
   try {
@@ -83,22 +86,33 @@ int main(int argc, char** argv) {
     status = kErrorShown;
   }
 
+  // Certifying the roots costs more than the solve: only an output that uses it pays.
+  const SolveExplanation explanation = explain ? view.log().Explain(equation) : SolveExplanation{};
+  std::vector<std::vector<MethodReport>> methods;
+  if (commandLine->json || commandLine->compare)
+    methods = CompareMethodsOnEveryRecord(EquationFunction(equation), explanation);
   if (commandLine->json) {
     SolveOutcome outcome{commandLine->fields, separator,    view.report(),
                          view.message(),      std::nullopt, equation.Text()};
     if (status == kErrorShown)
       outcome.error = error;
-    std::printf("%s\n", JsonReport(outcome, view.log().Explain(equation)).c_str());
+    std::printf("%s\n", JsonReport(outcome, explanation, methods).c_str());
   } else {
     for (const std::string& line : view.report())
       std::printf("%s\n", line.c_str());
   }
   if (commandLine->explain && !commandLine->json) {
-    const std::vector<std::string> explanation =
-        ExplanationLines(view.log().Explain(equation), separator);
-    if (!explanation.empty())
+    const std::vector<std::string> lines = ExplanationLines(explanation, separator);
+    if (!lines.empty())
       std::printf("\n");
-    for (const std::string& line : explanation)
+    for (const std::string& line : lines)
+      std::printf("%s\n", line.c_str());
+  }
+  if (commandLine->compare && !commandLine->json) {
+    const std::vector<std::string> lines = MethodTableLines(explanation, methods, separator);
+    if (!lines.empty())
+      std::printf("\n");
+    for (const std::string& line : lines)
       std::printf("%s\n", line.c_str());
   }
   if (status == kErrorShown)

@@ -15,6 +15,8 @@ ROOTSCAN_PACKAGES=(
   qt6-translations-l10n
   # Certified roots: Arb's ball arithmetic; rootscan-cli --json.
   libflint-arb-dev nlohmann-json3-dev
+  # The reference among the refinement methods: Boost.Math's TOMS 748 (header-only).
+  libboost-dev libboost-math-dev
   locales fonts-liberation2
   # The window's end-to-end test: an X server, simulated typing, and screenshots.
   xvfb xdotool imagemagick

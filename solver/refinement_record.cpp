@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "solver/methods/equation_function.h"
+#include "solver/methods/run_method.h"
 #include "solver/secant_iteration.h"
 
 namespace rootscan {
@@ -36,13 +38,19 @@ class TracingObserver {
 
 RefinementRecorder::RefinementRecorder(SolveView& view, std::int32_t index, Extended scanPoint,
                                        Extended nextScanPoint, const Equation& equation)
-    : view_(view), equation_(equation), keeping_(view.KeepsRefinementRecords()) {
+    : view_(view),
+      equation_(equation),
+      keeping_(view.KeepsRefinementRecords()),
+      method_(view.RefinementMethod()) {
   record_.index = index;
+  record_.method = method_;
   record_.scanPoint = scanPoint;
   record_.nextScanPoint = nextScanPoint;
 }
 
 Extended RefinementRecorder::Refine(Extended B, Extended Eps) {
+  if (method_ != MethodId::kSecant)
+    return RefineWithOtherMethod(B, Eps);
   if (equation_.IsBuiltIn())
     return RefineWith(EquationValue, B, Eps);
   return RefineWith(equation_, B, Eps);
@@ -63,6 +71,31 @@ Extended RefinementRecorder::RefineWith(const Function& f, Extended B, Extended 
     view_.KeepRefinementRecord(record_);
     throw;
   }
+}
+
+Extended RefinementRecorder::RefineWithOtherMethod(Extended B, Extended Eps) {
+  MethodRun run;
+  const auto keep = [&] {
+    record_.iterations = run.iterations;
+    record_.stopped = run.stopped;
+    record_.fault = run.fault;
+    record_.value = run.value;
+    record_.residual = run.residual;
+    record_.trace = run.trace;
+  };
+  try {
+    RunMethod(method_, EquationFunction(equation_),
+              {record_.scanPoint, record_.nextScanPoint, B, Eps}, run);
+  } catch (const EMathError&) {
+    if (keeping_) {
+      keep();
+      view_.KeepRefinementRecord(record_);
+    }
+    throw;
+  }
+  if (keeping_)
+    keep();
+  return *run.value;
 }
 
 void RefinementRecorder::Reported(const std::string& line) {

@@ -25,8 +25,9 @@ struct TracePoint {
 };
 
 struct RefinementRecord {
-  std::int32_t index = 0;  // the report number K
-  std::string line;        // the report line; empty when the refinement faulted
+  std::int32_t index = 0;               // the report number K
+  MethodId method = MethodId::kSecant;  // the method that refined it
+  std::string line;                     // the report line; empty when the refinement faulted
   // The scan bracket: the scan point X and the next one, X + H, where f changed sign.
   Extended scanPoint = 0;
   Extended nextScanPoint = 0;
@@ -37,8 +38,8 @@ struct RefinementRecord {
   // the first new point.
   std::optional<Extended> value;
   std::optional<Extended> residual;  // f(value), unless evaluating it faulted
-  // (X, f(X)), (B, f(B)), then every new point with f there: after a refinement that
-  // did not fault, the last entry is the value.
+  // (X, f(X)), (B, f(B)), then every new point with f there (another method: every
+  // evaluation it made): after a refinement that did not fault, the last entry is the value.
   std::vector<TracePoint> trace;
 };
 
@@ -60,18 +61,20 @@ class RefinementRecorder {
   RefinementRecorder(SolveView& view, std::int32_t index, Extended scanPoint,
                      Extended nextScanPoint, const Equation& equation = Equation::BuiltIn());
 
-  // RefineRoot(f, X, B, Eps), its faults included.
+  // RefineRoot(f, X, B, Eps), its faults included; or the view's other method.
   Extended Refine(Extended B, Extended Eps);
   // The line that reports the value has been appended.
   void Reported(const std::string& line);
 
  private:
+  Extended RefineWithOtherMethod(Extended B, Extended Eps);
   template <class Function>
   Extended RefineWith(const Function& f, Extended B, Extended Eps);
 
   SolveView& view_;
   const Equation& equation_;
   bool keeping_;
+  MethodId method_;
   RefinementRecord record_;
 };
 

@@ -11,6 +11,8 @@
 #include "equation/equation.h"
 #include "equation/extended.h"
 
+#include "solver/methods/method_id.h"
+
 namespace rootscan {
 
 // The text the error box shows for an error: its message, with a period appended when
@@ -77,6 +79,10 @@ class SolveView {
   // How far the scan got, told once when it ends, also when a fault ends it; so it must
   // not throw.
   virtual void ScanEnded(const ScanCoverage& /*coverage*/) {}
+
+  // The method whose values the report lines give: RefineRoot's secant from X and B unless
+  // the view asks for another (solver/methods/), which then refines on [X, X + H].
+  virtual MethodId RefinementMethod() { return MethodId::kSecant; }
 
   // 2^25 points of two doubles are 512 MiB.
   static constexpr std::uint64_t kChartPointBudget = std::uint64_t{1} << 25;

@@ -8,6 +8,7 @@
 
 #include "solver/bracket_text.h"
 #include "window/explain/cancellation_text.h"
+#include "window/explain/methods_panel.h"
 #include "window/explain/verdict_look.h"
 
 namespace rootscan {
@@ -35,7 +36,10 @@ QString Short(Extended x, char separator) {
 }  // namespace
 
 DetailsWindow::DetailsWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window), table_(new QTableWidget(this)), notes_(new QLabel(this)) {
+    : QWidget(parent, Qt::Window),
+      table_(new QTableWidget(this)),
+      notes_(new QLabel(this)),
+      methods_(new MethodsPanel(this)) {
   setWindowTitle(QStringLiteral("Подробности"));
   setObjectName(QStringLiteral("Details"));
   table_->setColumnCount(7);
@@ -52,7 +56,8 @@ DetailsWindow::DetailsWindow(QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(table_);
   layout->addWidget(notes_);
-  resize(720, 320);
+  layout->addWidget(methods_, 2);
+  resize(760, 640);
   connect(table_, &QTableWidget::itemSelectionChanged, this, [this] {
     const QList<QTableWidgetItem*> selected = table_->selectedItems();
     emit RecordSelected(selected.isEmpty() ? -1 : selected.front()->row());

@@ -12,6 +12,8 @@ class QTableWidget;
 
 namespace rootscan {
 
+class MethodsPanel;
+
 class DetailsWindow : public QWidget {
   Q_OBJECT
 
@@ -24,6 +26,8 @@ class DetailsWindow : public QWidget {
 
   QTableWidget* Table() const { return table_; }
   QLabel* Notes() const { return notes_; }
+  // Every refinement method on the selected line's sign change.
+  MethodsPanel* Methods() const { return methods_; }
 
  signals:
   // The selected record's index, or -1 when none is selected.
@@ -32,6 +36,7 @@ class DetailsWindow : public QWidget {
  private:
   QTableWidget* table_;
   QLabel* notes_;
+  MethodsPanel* methods_;
 };
 
 }  // namespace rootscan

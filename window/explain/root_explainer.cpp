@@ -1,15 +1,19 @@
 #include "window/explain/root_explainer.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 
+#include "solver/methods/equation_function.h"
 #include "window/chart/chart_view.h"
 #include "window/explain/cancellation_text.h"
 #include "window/explain/details_window.h"
 #include "window/explain/explanation_overlay.h"
+#include "window/explain/method_picture.h"
+#include "window/explain/methods_panel.h"
 
 namespace rootscan {
 
@@ -20,7 +24,8 @@ RootExplainer::RootExplainer(ChartView& chart, LineSeries& line, QPlainTextEdit&
       report_(report),
       window_(window),
       detailsAction_(new QAction(QStringLiteral("Подробности"), this)),
-      overlay_(new ExplanationOverlay(line, this)) {
+      overlay_(new ExplanationOverlay(line, this)),
+      picture_(new MethodPicture(line, this)) {
   connect(detailsAction_, &QAction::triggered, this, [this] { OpenDetails(); });
   chart_.AddMenuAction(detailsAction_);
   overlay_->ShowTooltipsIn(chart_);
@@ -37,13 +42,17 @@ void RootExplainer::SolveEnded(char separator) {
 
 void RootExplainer::SolveEnded(char separator, const Equation& equation) {
   separator_ = separator;
+  equation_ = equation;
   explanation_ = log_.Explain(equation);
   // Grey while the box is empty, and never part of its text: the report lines stay as
   // they are.
   report_.setPlaceholderText(CancellationText(explanation_, separator));
   overlay_->Show(explanation_, separator);
-  if (details_ != nullptr)
+  picture_->Show(nullptr, 0);
+  if (details_ != nullptr) {
     details_->Show(explanation_, separator);
+    details_->Methods()->Show({}, separator);
+  }
 }
 
 void RootExplainer::OpenDetails(std::optional<std::size_t> record) {
@@ -52,7 +61,20 @@ void RootExplainer::OpenDetails(std::optional<std::size_t> record) {
     connect(details_, &DetailsWindow::RecordSelected, this, [this](int row) {
       overlay_->ShowSecants(row < 0 ? std::nullopt
                                     : std::optional<std::size_t>(static_cast<std::size_t>(row)));
+      // Every method on the line's sign change, judged as the line is.
+      details_->Methods()->Show(
+          row < 0
+              ? std::vector<MethodReport>{}
+              : CompareMethods(EquationFunction(equation_),
+                               explanation_.records[static_cast<std::size_t>(row)], explanation_),
+          separator_);
     });
+    connect(details_->Methods(), &MethodsPanel::StepShown, this,
+            [this](const MethodReport* report, int step) {
+              if (report != nullptr)
+                overlay_->ShowSecants(std::nullopt);  // the method's picture instead
+              picture_->Show(report, step);
+            });
     details_->Show(explanation_, separator_);
   }
   if (record)
@@ -66,6 +88,15 @@ std::unique_ptr<QMenu> RootExplainer::ReportMenu() {
   std::unique_ptr<QMenu> menu(report_.createStandardContextMenu());
   menu->addSeparator();
   menu->addAction(detailsAction_);
+  QMenu* methods = menu->addMenu(QStringLiteral("Метод уточнения"));
+  auto* group = new QActionGroup(methods);
+  for (const MethodId method : kAllMethods) {
+    QAction* action = methods->addAction(QString::fromUtf8(MethodRussianName(method)));
+    action->setCheckable(true);
+    action->setChecked(method == method_);
+    group->addAction(action);
+    connect(action, &QAction::triggered, this, [this, method] { method_ = method; });
+  }
   return menu;
 }
 

@@ -23,6 +23,7 @@ class ChartView;
 class DetailsWindow;
 class ExplanationOverlay;
 class LineSeries;
+class MethodPicture;
 
 class RootExplainer : public QObject {
   Q_OBJECT
@@ -44,7 +45,11 @@ class RootExplainer : public QObject {
   // The context menu of the report box, as it would open; the caller owns it.
   std::unique_ptr<QMenu> ReportMenu();
 
+  // The method whose values the report lines of the following solves give.
+  MethodId Method() const { return method_; }
+
   DetailsWindow* Details() const { return details_; }  // null until first opened
+  MethodPicture& Picture() const { return *picture_; }
   ExplanationOverlay& Overlay() const { return *overlay_; }
 
  protected:
@@ -58,9 +63,12 @@ class RootExplainer : public QObject {
   RefinementLog log_;
   SolveExplanation explanation_;
   char separator_ = ',';
+  Equation equation_ = Equation::BuiltIn();  // the latest solve's, for the methods' runs
   QAction* detailsAction_;
   ExplanationOverlay* overlay_;
   DetailsWindow* details_ = nullptr;
+  MethodPicture* picture_;
+  MethodId method_ = MethodId::kSecant;
 };
 
 }  // namespace rootscan

@@ -37,6 +37,9 @@ class FormView : public SolveView {
   bool KeepsRefinementRecords() override { return records_ != nullptr; }
   void KeepRefinementRecord(const RefinementRecord& record) override;
   void ScanEnded(const ScanCoverage& coverage) override;
+  // The method chosen in the report box's menu «Метод уточнения».
+  void SetRefinementMethod(MethodId method) { method_ = method; }
+  MethodId RefinementMethod() override { return method_; }
 
  private:
   std::array<const QLineEdit*, 5> fields_;
@@ -47,6 +50,7 @@ class FormView : public SolveView {
   std::uint64_t pointBudget_;
   RefinementLog* records_;
   double lastChartX_ = 0;  // the latest point's, for where a cancelled table had got to
+  MethodId method_ = MethodId::kSecant;
 };
 
 }  // namespace rootscan

@@ -116,6 +116,7 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
       {Edit1, Edit2, Edit3, Edit4, Edit5}, *Memo1, *Series1, messages_,
       [&progress](double shareDone) { return progress.KeepGoing(shareDone); }, chartPointBudget,
       &Explainer->Log());
+  view.SetRefinementMethod(Explainer->Method());
   // The chart shows the solve's points once the action has returned, by error or not.
   struct HoldChart {
     LineSeries& series;

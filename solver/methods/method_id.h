@@ -1,0 +1,34 @@
+// The refinement methods rootscan knows. The secant from the scan point and the interval's
+// end is the program's own and the default; the others are the textbook methods a course
+// compares it with, run only when asked.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace rootscan {
+
+enum class MethodId {
+  kSecant,         // secant from X and B: the report lines' method
+  kSecantBracket,  // secant from X and X'
+  kBisection,      // halving [X, X']
+  kChords,         // false position with one end fixed
+  kNewton,         // tangents
+  kCombined,       // chords and tangents from the two ends
+  kBrent,          // a safeguarded bracketing method (Boost.Math's TOMS 748)
+};
+
+inline constexpr std::array kAllMethods = {
+    MethodId::kSecant, MethodId::kSecantBracket, MethodId::kBisection, MethodId::kChords,
+    MethodId::kNewton, MethodId::kCombined,      MethodId::kBrent,
+};
+
+// "secant", "secant_bracket", "bisection", "chords", "newton", "combined", "brent".
+const char* MethodKey(MethodId method);
+std::optional<MethodId> MethodFromKey(std::string_view key);
+
+// As the window names them (UTF-8): "секущих (от X и B)", "половинного деления", ...
+const char* MethodRussianName(MethodId method);
+
+}  // namespace rootscan

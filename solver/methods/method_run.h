@@ -1,0 +1,109 @@
+// What one run of a refinement method did, step by step, and how it was watched.
+//
+// Every method starts from a bracket [X, X'] where f changes sign (the secant from X and B
+// also from the interval's end B), evaluates f through a RecordedFunction, which counts the
+// evaluations and keeps the trace (x, f(x)) of every one, and ends by the stopping test of
+// convergence.h or at the cap of 500 iterations. An arithmetic fault ends the run as it ends
+// the program's own secant: the run keeps what it had, and the fault goes on to the caller.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "solver/methods/method_id.h"
+#include "solver/refinement_record.h"
+#include "solver/root_certification.h"
+
+namespace rootscan {
+
+struct MethodStart {
+  Extended X = 0;      // the scan point: f(X) and f(X') have opposite signs
+  Extended XNext = 0;  // X', the next scan point
+  Extended B = 0;      // the interval's end, where the program's secant starts
+  Extended tolerance = 0;
+};
+
+// A chord, a secant or a tangent of the picture: from a point of f's graph down to the
+// axis, where the straight line meets it.
+struct StepLine {
+  TracePoint from;
+  Extended toAxis = 0;
+};
+
+// One iteration: the new point x_n and what led to it.
+struct MethodStep {
+  int n = 0;
+  Extended x = 0;
+  std::optional<Extended> fx;  // f(x_n); missing when evaluating it faulted
+  Extended step = 0;           // |x_n - x_(n-1)|
+  // What the stopping test compares with the tolerance: the step, except for the combined
+  // method, whose two ends must come closer than the tolerance.
+  Extended tested = 0;
+  std::vector<StepLine> lines;
+  // Bisection: the interval this step halved. Combined method: the enclosure after it.
+  std::optional<Enclosure> bracket;
+};
+
+struct MethodRun {
+  MethodId method = MethodId::kSecant;
+  int iterations = 0;
+  int evaluations = 0;            // of f
+  int derivativeEvaluations = 0;  // of f' (with f'' alongside)
+  RefinementStop stopped = RefinementStop::kTolerance;
+  std::string fault;  // the fault's message, when stopped is kFault
+  // x_0, the point the first step moves from, with f there.
+  std::optional<TracePoint> start;
+  std::vector<MethodStep> steps;
+  // The returned value and f there: after a run that did not fault, the last entry of the
+  // trace. Missing only when a fault came before the first new point.
+  std::optional<Extended> value;
+  std::optional<Extended> residual;
+  std::vector<TracePoint> trace;  // every evaluation of f, in order
+  // The first iteration whose new point left [X, X'] (the unguarded methods can).
+  std::optional<int> leftBracketAt;
+};
+
+// The function a method is given, with every evaluation counted and traced. `Function`
+// has f(x) and f.ValueAndDerivatives(x) (fields value, first, second).
+template <class Function>
+class RecordedFunction {
+ public:
+  RecordedFunction(const Function& f, MethodRun& run) : f_(f), run_(run) {}
+
+  Extended operator()(Extended x) {
+    const Extended fx = f_(x);
+    ++run_.evaluations;
+    run_.trace.push_back({x, fx});
+    return fx;
+  }
+  auto ValueAndDerivatives(Extended x) {
+    const auto d = f_.ValueAndDerivatives(x);
+    ++run_.evaluations;
+    ++run_.derivativeEvaluations;
+    run_.trace.push_back({x, d.value});
+    return d;
+  }
+
+ private:
+  const Function& f_;
+  MethodRun& run_;
+};
+
+// The end of [X, X'] where f and f'' have the same sign, as the textbook asks of a tangent's
+// starting point and of the fixed end of the chords; none where f'' changes sign or is zero.
+enum class ConvexEnd { kLeft, kRight, kNone };
+
+template <class D>
+ConvexEnd EndWhereFHasTheSignOfF2(const D& atX, const D& atXNext) {
+  const auto same = [](const D& d) {
+    return d.value != 0 && d.second != 0 && (d.value > 0) == (d.second > 0);
+  };
+  if (same(atXNext))
+    return ConvexEnd::kRight;
+  if (same(atX))
+    return ConvexEnd::kLeft;
+  return ConvexEnd::kNone;
+}
+
+}  // namespace rootscan

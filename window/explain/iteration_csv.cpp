@@ -1,0 +1,48 @@
+#include "window/explain/iteration_csv.h"
+
+#include <QSaveFile>
+#include <cmath>
+
+namespace rootscan {
+
+namespace {
+
+QString Cell(Extended x) {
+  return QString::asprintf("%.21Lg", x);
+}
+
+QString Cell(const std::optional<Extended>& x) {
+  return x ? Cell(*x) : QString();
+}
+
+}  // namespace
+
+QString IterationTableCsv(const MethodReport& report) {
+  const MethodRun& run = report.run;
+  QString csv = QStringLiteral("n,x,f(x),step,error\n");
+  if (!run.start)
+    return csv;
+  const auto error = [&](std::size_t n) {
+    return n < report.errors.size() ? Cell(report.errors[n]) : QString();
+  };
+  csv += QStringLiteral("0,%1,%2,,%3\n").arg(Cell(run.start->x), Cell(run.start->fx), error(0));
+  for (const MethodStep& step : run.steps) {
+    csv += QStringLiteral("%1,%2,%3,%4,%5\n")
+               .arg(step.n)
+               .arg(Cell(step.x), Cell(step.fx), Cell(step.step),
+                    error(static_cast<std::size_t>(step.n)));
+  }
+  return csv;
+}
+
+QString SaveIterationTableCsv(const MethodReport& report, const QString& path) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly))
+    return file.errorString();
+  file.write(IterationTableCsv(report).toUtf8());
+  if (!file.commit())
+    return file.errorString();
+  return {};
+}
+
+}  // namespace rootscan

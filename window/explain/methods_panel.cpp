@@ -1,0 +1,212 @@
+#include "window/explain/methods_panel.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "window/explain/iteration_csv.h"
+#include "window/explain/verdict_look.h"
+
+namespace rootscan {
+
+namespace {
+
+QString Value(Extended x, char separator) {
+  return QString::fromStdString(NumberToFixedText(x, 15, 12, separator));
+}
+
+QString Short(Extended x, char separator) {
+  return QString::asprintf("%.2Le", x).replace(QLatin1Char('.'), QLatin1Char(separator));
+}
+
+QString Order(Extended p, char separator) {
+  return QString::asprintf("%.2Lf", p).replace(QLatin1Char('.'), QLatin1Char(separator));
+}
+
+const QString kNone = QStringLiteral("—");
+
+QTableWidget* MakeTable(QWidget* parent, const QStringList& header) {
+  auto* table = new QTableWidget(parent);
+  table->setColumnCount(static_cast<int>(header.size()));
+  table->setHorizontalHeaderLabels(header);
+  table->verticalHeader()->setVisible(false);
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table->setSelectionMode(QAbstractItemView::SingleSelection);
+  return table;
+}
+
+void SetRow(QTableWidget* table, int row, const QStringList& cells) {
+  for (int column = 0; column < cells.size(); ++column)
+    table->setItem(row, column, new QTableWidgetItem(cells[column]));
+}
+
+}  // namespace
+
+MethodsPanel::MethodsPanel(QWidget* parent)
+    : QWidget(parent),
+      methods_(MakeTable(
+          this, {QStringLiteral("Метод"), QStringLiteral("Итераций"), QStringLiteral("Вычислений"),
+                 QStringLiteral("Значение"), QStringLiteral("До корня"), QStringLiteral("Вердикт"),
+                 QStringLiteral("Порядок")})),
+      iterations_(
+          MakeTable(this, {QStringLiteral("n"), QStringLiteral("xₙ"), QStringLiteral("f(xₙ)"),
+                           QStringLiteral("|xₙ − xₙ₋₁|"), QStringLiteral("Погрешность")})),
+      back_(new QPushButton(QStringLiteral("Шаг назад"), this)),
+      forward_(new QPushButton(QStringLiteral("Шаг вперёд"), this)),
+      copy_(new QPushButton(QStringLiteral("Копировать"), this)),
+      save_(new QPushButton(QStringLiteral("Сохранить CSV…"), this)) {
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(back_);
+  buttons->addWidget(forward_);
+  buttons->addStretch();
+  buttons->addWidget(copy_);
+  buttons->addWidget(save_);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(methods_);
+  layout->addWidget(iterations_);
+  layout->addLayout(buttons);
+  methods_->installEventFilter(this);
+  iterations_->installEventFilter(this);
+
+  connect(methods_, &QTableWidget::itemSelectionChanged, this, [this] {
+    FillIterations();
+    GoTo(Selected() != nullptr && !Selected()->run.steps.empty() ? 1 : 0);
+  });
+  connect(iterations_, &QTableWidget::itemSelectionChanged, this,
+          [this] { emit StepShown(Selected(), CurrentStep()); });
+  connect(forward_, &QPushButton::clicked, this, &MethodsPanel::StepForward);
+  connect(back_, &QPushButton::clicked, this, &MethodsPanel::StepBack);
+  connect(copy_, &QPushButton::clicked, this,
+          [this] { QApplication::clipboard()->setText(Csv()); });
+  connect(save_, &QPushButton::clicked, this, [this] {
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить таблицу"),
+                                                      QString(), QStringLiteral("CSV (*.csv)"));
+    if (path.isEmpty())
+      return;
+    if (const QString failure = SaveCsv(path); !failure.isEmpty())
+      QMessageBox::warning(this, QStringLiteral("Сохранить таблицу"), failure);
+  });
+}
+
+void MethodsPanel::Show(std::vector<MethodReport> reports, char separator) {
+  reports_ = std::move(reports);
+  separator_ = separator;
+  const QSignalBlocker quiet(methods_);
+  methods_->clearSelection();
+  methods_->setRowCount(static_cast<int>(reports_.size()));
+  for (std::size_t m = 0; m < reports_.size(); ++m) {
+    const MethodReport& r = reports_[m];
+    QString evaluations = QString::number(r.run.evaluations);
+    if (r.run.derivativeEvaluations > 0)
+      evaluations += QStringLiteral("/%1").arg(r.run.derivativeEvaluations);
+    SetRow(methods_, static_cast<int>(m),
+           {QString::fromUtf8(MethodRussianName(r.run.method)), QString::number(r.run.iterations),
+            evaluations, r.run.value ? Value(*r.run.value, separator) : kNone,
+            r.verdict.distance ? Short(*r.verdict.distance, separator) : kNone,
+            VerdictWords(r.verdict.verdict), r.order ? Order(*r.order, separator) : kNone});
+    methods_->item(static_cast<int>(m), 5)->setForeground(VerdictColour(r.verdict.verdict));
+  }
+  methods_->resizeColumnsToContents();
+  FillIterations();
+  emit StepShown(nullptr, 0);
+}
+
+void MethodsPanel::SelectMethod(MethodId method) {
+  for (std::size_t m = 0; m < reports_.size(); ++m) {
+    if (reports_[m].run.method == method)
+      methods_->selectRow(static_cast<int>(m));
+  }
+}
+
+const MethodReport* MethodsPanel::Selected() const {
+  const QList<QTableWidgetItem*> selected = methods_->selectedItems();
+  if (selected.isEmpty())
+    return nullptr;
+  return &reports_.at(static_cast<std::size_t>(selected.front()->row()));
+}
+
+int MethodsPanel::CurrentStep() const {
+  const QList<QTableWidgetItem*> selected = iterations_->selectedItems();
+  return selected.isEmpty() ? 0 : selected.front()->row();
+}
+
+void MethodsPanel::FillIterations() {
+  const QSignalBlocker quiet(iterations_);
+  iterations_->clearSelection();
+  const MethodReport* report = Selected();
+  if (report == nullptr || !report->run.start) {
+    iterations_->setRowCount(0);
+    return;
+  }
+  const MethodRun& run = report->run;
+  const auto error = [&](std::size_t n) {
+    return n < report->errors.size() ? Short(report->errors[n], separator_) : kNone;
+  };
+  iterations_->setRowCount(static_cast<int>(run.steps.size()) + 1);
+  SetRow(iterations_, 0,
+         {QStringLiteral("0"), Value(run.start->x, separator_), Short(run.start->fx, separator_),
+          kNone, error(0)});
+  for (const MethodStep& step : run.steps) {
+    SetRow(iterations_, step.n,
+           {QString::number(step.n), Value(step.x, separator_),
+            step.fx ? Short(*step.fx, separator_) : kNone, Short(step.step, separator_),
+            error(static_cast<std::size_t>(step.n))});
+  }
+  iterations_->resizeColumnsToContents();
+}
+
+void MethodsPanel::GoTo(int step) {
+  if (iterations_->rowCount() == 0) {
+    emit StepShown(Selected(), 0);
+    return;
+  }
+  iterations_->selectRow(std::clamp(step, 0, iterations_->rowCount() - 1));
+  iterations_->scrollToItem(iterations_->item(CurrentStep(), 0));
+  emit StepShown(Selected(), CurrentStep());
+}
+
+void MethodsPanel::StepForward() {
+  GoTo(CurrentStep() + 1);
+}
+
+void MethodsPanel::StepBack() {
+  GoTo(CurrentStep() - 1);
+}
+
+QString MethodsPanel::Csv() const {
+  const MethodReport* report = Selected();
+  return report != nullptr ? IterationTableCsv(*report) : QString();
+}
+
+QString MethodsPanel::SaveCsv(const QString& path) const {
+  const MethodReport* report = Selected();
+  if (report == nullptr)
+    return QStringLiteral("Метод не выбран");
+  return SaveIterationTableCsv(*report, path);
+}
+
+bool MethodsPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && (watched == methods_ || watched == iterations_)) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Right) {
+      StepForward();
+      return true;
+    }
+    if (key == Qt::Key_Left) {
+      StepBack();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace rootscan
