@@ -23,6 +23,7 @@
 #include "window/explain/method_picture.h"
 #include "window/explain/methods_panel.h"
 #include "window/explain/root_explainer.h"
+#include "window/form/entry_field.h"
 
 namespace {
 
@@ -153,6 +154,30 @@ class MethodsViewTest : public QObject {
     QFile saved(path);
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(saved.readAll()), csv);
+  }
+
+  // The methods run on the equation that was solved, not on the built-in one: every one of
+  // them lands on sqrt(2) for x^2=2 on 1..2, where the built-in f has no root.
+  void TheMethodsRunOnTheTypedEquation() {
+    auto shown = ShowForm();
+    rootscan::TForm1& form = shown->form;
+    form.SetEquation(rootscan::Equation::Parse("x^2=2", ','));
+    form.Edit1->setText(QStringLiteral("1"));
+    form.Edit2->setText(QStringLiteral("2"));
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    // The program's secant from X and B stops 4E-7 short at this tolerance.
+    QCOMPARE(form.Memo1->toPlainText(), QStringLiteral("1-й корень= 1,4142140\n"));
+    form.Explainer->OpenDetails(0);
+    QTableWidget* methods = form.Explainer->Details()->Methods()->MethodsTable();
+    QCOMPARE(methods->rowCount(), 7);
+    for (int row = 0; row < methods->rowCount(); ++row) {
+      // Within the tolerance of the root, where the built-in f would have given no root.
+      const QString value = methods->item(row, 3)->text();
+      QVERIFY2(std::fabs(QString(value).replace(QLatin1Char(','), QLatin1Char('.')).toDouble() -
+                         std::sqrt(2.0)) < 1e-4,
+               qPrintable(methods->item(row, 0)->text() + ": " + value));
+      QCOMPARE(methods->item(row, 5)->text(), QStringLiteral("корень"));
+    }
   }
 
   void TheReportMenuChoosesTheMethodOfTheNextSolve() {

@@ -67,9 +67,11 @@ QStringList ContextMenuTexts(QWidget& widget) {
   return texts;
 }
 
-// The texts of the menu's standard actions, those of Qt: all but the program's «Подробности».
+// The texts of the menu's standard actions, those of Qt: all but the program's own
+// «Подробности» and «Метод уточнения».
 QStringList StandardTexts(QStringList texts) {
   texts.removeAll(QStringLiteral("Подробности"));
+  texts.removeAll(QStringLiteral("Метод уточнения"));
   return texts;
 }
 
