@@ -8,6 +8,7 @@
 #include "regional/locale_decimal_separator.h"
 #include "solver/solver.h"
 #include "window/chart/line_series.h"
+#include "window/chart/true_curve.h"
 #include "window/explain/root_explainer.h"
 #include "window/form/entry_field.h"
 #include "window/form/equation_label.h"
