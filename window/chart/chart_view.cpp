@@ -200,6 +200,8 @@ void ChartView::mousePressEvent(QMouseEvent* event) {
 
 void ChartView::mouseMoveEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
+  if (anchor_ && anchor_->pixel != at)
+    anchor_.reset();  // the zoom's point is no longer the one the pointer shows
   if (banding_) {
     band_->setGeometry(QRect(bandStart_, at).normalized());
     band_->setVisible(Moved(bandStart_, at));
@@ -302,6 +304,7 @@ void ChartView::keyPressEvent(QKeyEvent* event) {
 
 void ChartView::leaveEvent(QEvent* event) {
   pointer_.reset();
+  anchor_.reset();
   HideReadout();
   QChartView::leaveEvent(event);
 }

@@ -107,9 +107,10 @@ class ChartView : public QChartView {
   QRubberBand* band_ = nullptr;
   QGraphicsSimpleTextItem* readout_ = nullptr;
   std::optional<QPointF> pointer_;  // where the pointer rests in the view, while inside
-  // The point of the plane a zoom keeps under a pixel, valid while the view is the one
-  // that zoom (or its keeping) set: the next notch at that pixel zooms about the same
-  // point instead of reading it anew, so rounding and moved edges cannot carry it off.
+  // The point of the plane a zoom keeps under a pixel, valid while the pointer does not
+  // move off that pixel and the view is the one that zoom (or its keeping) set: the next
+  // notch there zooms about the same point instead of reading it anew, so rounding and
+  // moved edges cannot carry it off.
   struct ZoomAnchor {
     QPoint pixel;
     QPointF value;
