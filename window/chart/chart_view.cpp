@@ -30,6 +30,9 @@ constexpr int kDragThreshold = 3;    // pixels a press may move and still be a c
 constexpr double kZoomStep = 0.8;    // one wheel notch or one + key
 constexpr double kPanStep = 0.1;     // share of the view one arrow key moves it
 constexpr qreal kReadoutMargin = 4;  // pixels between the readout and the plot's corner
+// Moves of the view that keep a zoom's point in place, at most, before the next zoom: new
+// labels move the plot's edges once or twice, and never for long unless they alternate.
+constexpr int kMostAnchorMoves = 4;
 
 bool Moved(QPoint from, QPoint to) {
   return (to - from).manhattanLength() >= kDragThreshold;
@@ -69,6 +72,9 @@ void ChartView::SetSeries(LineSeries* series) {
   // A zoom, a pan or new labels that resize the plot move the plane under a resting
   // pointer: the readout follows at once.
   connect(series_, &LineSeries::viewChanged, this, &ChartView::RefreshReadout);
+  // Labels of another width after a zoom move the plot's edges, and with them the point
+  // under the pointer: the view follows, before the readout reads it.
+  connect(chart(), &QChart::plotAreaChanged, this, &ChartView::KeepZoomAnchor);
   connect(chart(), &QChart::plotAreaChanged, this, &ChartView::RefreshReadout);
   curve_ = new TrueCurve(*series_, *chart(), this);
 }
@@ -121,8 +127,36 @@ QPointF ChartView::ValueAt(QPointF position) const {
 void ChartView::ZoomAbout(QPointF position, double factor) {
   if (series_ == nullptr || series_->Count() == 0)
     return;
-  const QPointF at = ValueAt(position);
+  const QPoint pixel = position.toPoint();
+  const bool sameAnchor = anchor_ && anchor_->pixel == pixel && anchor_->view == series_->View();
+  const QPointF at = sameAnchor ? anchor_->value : ValueAt(position);
   series_->ShowView(ZoomedAbout(series_->View(), at.x(), at.y(), factor));
+  anchor_ = ZoomAnchor{pixel, at, series_->View()};
+  // At the narrowest view the series widens the box about its centre.
+  KeepZoomAnchor();
+}
+
+void ChartView::KeepZoomAnchor() {
+  if (!anchor_ || series_ == nullptr || anchor_->moves >= kMostAnchorMoves)
+    return;
+  if (anchor_->view != series_->View()) {
+    anchor_.reset();  // another move has taken the view
+    return;
+  }
+  const QRectF area = chart()->plotArea();
+  if (area.width() <= 0 || area.height() <= 0)
+    return;
+  const ViewBox view = series_->View();
+  const QPointF under = ValueAt(anchor_->pixel);
+  const double dx = anchor_->value.x() - under.x();
+  const double dy = anchor_->value.y() - under.y();
+  // Within half a pixel the point is where it was.
+  if (std::abs(dx) * area.width() <= (view.xMax - view.xMin) / 2 &&
+      std::abs(dy) * area.height() <= (view.yMax - view.yMin) / 2)
+    return;
+  ++anchor_->moves;
+  series_->ShowView(MovedBy(view, dx, dy));
+  anchor_->view = series_->View();
 }
 
 void ChartView::PanByPixels(QPointF delta) {
@@ -166,6 +200,8 @@ void ChartView::mousePressEvent(QMouseEvent* event) {
 
 void ChartView::mouseMoveEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
+  if (anchor_ && anchor_->pixel != at)
+    anchor_.reset();  // the zoom's point is no longer the one the pointer shows
   if (banding_) {
     band_->setGeometry(QRect(bandStart_, at).normalized());
     band_->setVisible(Moved(bandStart_, at));
@@ -268,6 +304,7 @@ void ChartView::keyPressEvent(QKeyEvent* event) {
 
 void ChartView::leaveEvent(QEvent* event) {
   pointer_.reset();
+  anchor_.reset();
   HideReadout();
   QChartView::leaveEvent(event);
 }

@@ -4,7 +4,8 @@
 // - Left drag towards the lower right: a rubber band, zoomed to on release; towards the
 //   upper left: the automatic ranges again. A double click restores them as well.
 // - Right drag pans; a right click without movement opens the context menu.
-// - The wheel zooms about the point under the pointer.
+// - The wheel zooms about the point under the pointer, which stays there for any number
+//   of notches, also when new labels move the plot's edges between them.
 // - With the focus (taken by a click only, never by Tab): arrows pan, + and - zoom, Home
 //   restores the automatic ranges, Ctrl+S saves the picture, Ctrl+C copies it; the menu
 //   shows these two keys beside its entries.
@@ -21,6 +22,8 @@
 #include <QString>
 #include <functional>
 #include <optional>
+
+#include "window/chart/reduced_polyline.h"
 
 class QAction;
 class QGraphicsSimpleTextItem;
@@ -84,6 +87,9 @@ class ChartView : public QChartView {
   // The point of the plane under a position in the view.
   QPointF ValueAt(QPointF position) const;
   void ZoomAbout(QPointF position, double factor);
+  // Moves the view so that the point a zoom kept is under its pixel again, once the plot
+  // has moved beneath it.
+  void KeepZoomAnchor();
   void PanByPixels(QPointF delta);
   void PanByShare(double dx, double dy);
   void RestoreAutomaticRanges();
@@ -101,6 +107,17 @@ class ChartView : public QChartView {
   QRubberBand* band_ = nullptr;
   QGraphicsSimpleTextItem* readout_ = nullptr;
   std::optional<QPointF> pointer_;  // where the pointer rests in the view, while inside
+  // The point of the plane a zoom keeps under a pixel, valid while the pointer does not
+  // move off that pixel and the view is the one that zoom (or its keeping) set: the next
+  // notch there zooms about the same point instead of reading it anew, so rounding and
+  // moved edges cannot carry it off.
+  struct ZoomAnchor {
+    QPoint pixel;
+    QPointF value;
+    ViewBox view;
+    int moves = 0;  // keepings since the zoom, to stop labels that never settle
+  };
+  std::optional<ZoomAnchor> anchor_;
   QPoint bandStart_;
   QPoint panLast_;
   QPoint rightPressedAt_;

@@ -12,6 +12,7 @@ class MinMaxPyramid;
 
 struct ViewBox {
   double xMin, xMax, yMin, yMax;
+  bool operator==(const ViewBox&) const = default;
 };
 
 struct PlotPoint {

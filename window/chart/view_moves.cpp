@@ -10,7 +10,11 @@ ViewBox ZoomedAbout(const ViewBox& box, double x, double y, double factor) {
 ViewBox Panned(const ViewBox& box, double dx, double dy) {
   const double shiftX = (box.xMax - box.xMin) * dx;
   const double shiftY = (box.yMax - box.yMin) * dy;
-  return {box.xMin + shiftX, box.xMax + shiftX, box.yMin + shiftY, box.yMax + shiftY};
+  return MovedBy(box, shiftX, shiftY);
+}
+
+ViewBox MovedBy(const ViewBox& box, double dx, double dy) {
+  return {box.xMin + dx, box.xMax + dx, box.yMin + dy, box.yMax + dy};
 }
 
 }  // namespace rootscan
