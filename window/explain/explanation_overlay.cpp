@@ -210,11 +210,12 @@ void ExplanationOverlay::SizeCoincidingMarkers() {
 
 void ExplanationOverlay::ShowTooltipsIn(QChartView& view) {
   view_ = &view;
-  view.viewport()->installEventFilter(this);
+  viewport_ = view.viewport();
+  viewport_->installEventFilter(this);
 }
 
 bool ExplanationOverlay::eventFilter(QObject* watched, QEvent* event) {
-  if (view_ != nullptr && watched == view_->viewport()) {
+  if (watched == viewport_) {
     if (event->type() == QEvent::MouseMove) {
       const auto* move = static_cast<QMouseEvent*>(event);
       if (move->buttons() == Qt::NoButton)

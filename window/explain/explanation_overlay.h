@@ -86,6 +86,9 @@ class ExplanationOverlay : public QObject {
   std::vector<Marker> markerList_;  // every drawn marker, in drawing order
   std::vector<qreal> markerSizes_;  // as drawn, one per marker
   QChartView* view_ = nullptr;
+  // Kept apart from view_: the viewport's last events come while the view is half
+  // destroyed, when asking the view for it is no longer allowed.
+  QObject* viewport_ = nullptr;
 };
 
 }  // namespace rootscan
