@@ -1,0 +1,95 @@
+// Certified roots of generated equations against roots found apart from the certification:
+// the equation evaluated in 50-digit arithmetic on a fine grid, each sign change bisected.
+// The certification proves a piece free of roots, or holding exactly one, from the balls
+// of f and f' that every operation and function carries; a wrong ball derivative anywhere
+// shows here as an enclosure without a sign change or a root that no enclosure, undecided
+// region or pole accounts for.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "solver/root_certification.h"
+#include "testkit/random_equations.h"
+
+namespace rootscan {
+namespace {
+
+using testkit::Precise;
+
+// The sign changes of f on a grid over [low, high], each bisected in 50 digits; those where
+// |f| shrinks to nothing are roots, the others jumps across a pole.
+std::vector<Precise> ReferenceRoots(const testkit::Expression& f, double low, double high) {
+  constexpr int kGrid = 1000;
+  std::vector<Precise> roots;
+  std::optional<Precise> previousX, previousF;
+  for (int i = 0; i <= kGrid; ++i) {
+    const Precise x = Precise(low) + (Precise(high) - Precise(low)) * i / kGrid;
+    const std::optional<Precise> fx = testkit::PreciseValue(f, x);
+    if (fx && previousF && *fx != 0 && *previousF != 0 && (*fx > 0) != (*previousF > 0)) {
+      Precise a = *previousX, b = x;
+      const bool rising = *fx > 0;
+      bool defined = true;
+      for (int step = 0; step < 110 && defined; ++step) {
+        const Precise middle = (a + b) / 2;
+        const std::optional<Precise> fm = testkit::PreciseValue(f, middle);
+        defined = fm.has_value();
+        if (defined)
+          ((*fm > 0) == rising ? b : a) = middle;
+      }
+      const std::optional<Precise> fa = testkit::PreciseValue(f, a);
+      if (defined && fa && abs(*fa) < Precise("1e-30"))
+        roots.push_back((a + b) / 2);
+    }
+    previousX = x;
+    previousF = fx;
+  }
+  return roots;
+}
+
+bool Inside(const Precise& x, const std::vector<Enclosure>& list, const Precise& margin) {
+  for (const Enclosure& e : list) {
+    if (x >= testkit::ToPrecise(e.low) - margin && x <= testkit::ToPrecise(e.high) + margin)
+      return true;
+  }
+  return false;
+}
+
+TEST(RandomEquations, CertifiedRootsAreTheRootsFoundApart) {
+  testkit::RandomEquations generate(4711);
+  constexpr int kEquations = 80;
+  int matched = 0;
+  for (int n = 0; n < kEquations && !HasFailure(); ++n) {
+    const double low = std::uniform_real_distribution<double>(-4, 2)(generate.Random());
+    const double high = low + std::uniform_real_distribution<double>(1, 5)(generate.Random());
+    const testkit::Expression f = generate.Through(generate.Generate(n % 3 + 1), low, high);
+    const std::string text = testkit::Text(f);
+    SCOPED_TRACE(text + " on " + std::to_string(low) + " .. " + std::to_string(high));
+    const Certification c =
+        CertifyRoots(Equation::Parse(text, ','), low, high, CertificationLimits{200, 6000});
+
+    // What is proven holds: f of the true equation changes sign across every enclosure.
+    for (const Enclosure& e : c.roots) {
+      const auto at = [&](Extended x) { return testkit::PreciseValue(f, testkit::ToPrecise(x)); };
+      const std::optional<Precise> fLow = at(e.low), fHigh = at(e.high);
+      ASSERT_TRUE(fLow && fHigh) << "enclosure " << static_cast<double>(e.low);
+      EXPECT_TRUE((*fLow > 0 && *fHigh < 0) || (*fLow < 0 && *fHigh > 0))
+          << "no sign change across the enclosure at " << static_cast<double>(e.low);
+    }
+    // Nothing is lost: every root found apart is certified, undecided or at a pole.
+    for (const Precise& root : ReferenceRoots(f, low, high)) {
+      const Precise margin = Precise("1e-14") * (abs(root) + 1);
+      if (Inside(root, c.roots, margin)) {
+        ++matched;
+        continue;
+      }
+      EXPECT_TRUE(Inside(root, c.undecided, margin) || Inside(root, c.poles, margin))
+          << "root " << root.str(20) << " missed";
+    }
+  }
+  EXPECT_GT(matched, kEquations / 2);
+}
+
+}  // namespace
+}  // namespace rootscan
