@@ -17,6 +17,8 @@ ROOTSCAN_PACKAGES=(
   libflint-arb-dev nlohmann-json3-dev
   # The reference among the refinement methods: Boost.Math's TOMS 748 (header-only).
   libboost-dev libboost-math-dev
+  # The tests' reference values in 50 digits (Boost.Multiprecision over MPFR).
+  libmpfr-dev libgmp-dev
   locales fonts-liberation2
   # The window's end-to-end test: an X server, simulated typing, and screenshots.
   xvfb xdotool imagemagick

@@ -116,6 +116,16 @@ const std::vector<std::string>& FunctionNames() {
   return names;
 }
 
+const std::vector<std::string>& EveryFunction() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> all = FunctionNames();
+    all.push_back("exp");
+    all.push_back("e^");
+    return all;
+  }();
+  return names;
+}
+
 double RandomEquations::Uniform(double low, double high) {
   return std::uniform_real_distribution<double>(low, high)(random_);
 }
@@ -200,23 +210,74 @@ Expression RandomEquations::Generate(int depth) {
   }
 }
 
+namespace {
+
+Expression Constant(double c, const char* format) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, std::fabs(c));
+  std::string literal = text;
+  for (char& ch : literal) {
+    if (ch == '.')
+      ch = ',';
+  }
+  Expression constant = Number(literal);
+  return c < 0 ? Unary(Kind::kNegate, constant) : constant;
+}
+
+}  // namespace
+
 Expression RandomEquations::Through(const Expression& g, double low, double high) {
   for (int attempt = 0; attempt < 20; ++attempt) {
     const std::optional<Precise> value = PreciseValue(g, Precise(Uniform(low, high)));
     if (!value || abs(*value) > 1e6)
       continue;
-    const double c = static_cast<double>(*value);
-    char text[64];
-    std::snprintf(text, sizeof text, "%.6e", std::fabs(c));
-    std::string literal = text;
-    for (char& ch : literal) {
-      if (ch == '.')
-        ch = ',';
-    }
-    Expression constant = Number(literal);
-    return Binary(Kind::kSubtract, g, c < 0 ? Unary(Kind::kNegate, constant) : constant);
+    return Binary(Kind::kSubtract, g, Constant(static_cast<double>(*value), "%.6e"));
   }
   return g;
+}
+
+Expression RandomEquations::ThroughATurn(const Expression& g, double low, double high) {
+  constexpr int kGrid = 400;
+  std::vector<std::optional<double>> v(kGrid + 1);
+  for (int i = 0; i <= kGrid; ++i) {
+    const std::optional<Precise> value =
+        PreciseValue(g, Precise(low) + (Precise(high) - Precise(low)) * i / kGrid);
+    if (value && abs(*value) < 1e12)
+      v[i] = static_cast<double>(*value);
+  }
+  std::vector<int> turns;
+  for (int i = 1; i < kGrid; ++i) {
+    if (v[i - 1] && v[i] && v[i + 1] &&
+        ((*v[i] < *v[i - 1] && *v[i] < *v[i + 1]) || (*v[i] > *v[i - 1] && *v[i] > *v[i + 1])))
+      turns.push_back(i);
+  }
+  if (turns.empty())
+    return Through(g, low, high);
+  const int turn = turns[static_cast<std::size_t>(Between(0, static_cast<int>(turns.size()) - 1))];
+  // A level a few grid steps up the nearer side: two roots some steps apart.
+  const int reach = Between(1, 4);
+  const int side = turn - reach >= 0 && v[turn - reach] ? turn - reach : turn + 1;
+  const double edge = v[side] ? *v[side] : *v[turn + 1];
+  const double c = *v[turn] + (edge - *v[turn]) * Uniform(0.2, 0.9);
+  return Binary(Kind::kSubtract, g, Constant(c, "%.17e"));
+}
+
+Expression RandomEquations::WithATurn(const std::string& name) {
+  Expression u = Linear();
+  Expression g;
+  if (name == "exp" || name == "e^") {
+    g = Unary(Kind::kExp, std::move(u), name == "e^" ? "e" : "exp");
+  } else {
+    if (name == "ln" || name == "lg" || name == "sqrt")
+      u = Binary(Kind::kAdd, Unary(Kind::kPowerN, std::move(u), "", 2), Number("0,1"));
+    else if (name.find('a') == 0 && name != "abs" && name != "arctg" && name != "atan")
+      u = Unary(Kind::kFunction, std::move(u), "th");
+    g = Unary(Kind::kFunction, std::move(u), name, Chance(0.2) ? Between(2, 3) : 1);
+  }
+  static const char* const kSlopes[] = {"0,1", "0,5", "1", "2"};
+  Expression kx =
+      Binary(Kind::kMultiply, Number(kSlopes[Between(0, 3)]), {Kind::kX, "", 1, nullptr, nullptr});
+  return Binary(Chance(0.5) ? Kind::kAdd : Kind::kSubtract, std::move(g), std::move(kx));
 }
 
 std::string Text(const Expression& e) {

@@ -1,6 +1,7 @@
 // Random equations in the notation, for the differential tests: each is generated as a
 // small tree of its own, printed as the text a user would type, and can be evaluated in
-// 50-digit arithmetic (Boost.Multiprecision), apart from everything the program computes.
+// 50-digit arithmetic (MPFR through Boost.Multiprecision), apart from everything the program
+// computes.
 //
 // The generator reaches every function of the notation, its powers name^n(u), the natural
 // powers u^n, real powers, e^u and exp(u), the four operations and the sign, with
@@ -8,7 +9,7 @@
 // points, poles and domain edges.
 #pragma once
 
-#include <boost/multiprecision/cpp_bin_float.hpp>
+#include <boost/multiprecision/mpfr.hpp>
 
 #include <memory>
 #include <optional>
@@ -20,7 +21,8 @@
 
 namespace rootscan::testkit {
 
-using Precise = boost::multiprecision::cpp_bin_float_50;
+using Precise = boost::multiprecision::number<boost::multiprecision::mpfr_float_backend<50>,
+                                              boost::multiprecision::et_off>;
 
 struct Expression {
   enum class Kind {
@@ -46,6 +48,8 @@ struct Expression {
 
 // The functions of the notation by every name it knows them by.
 const std::vector<std::string>& FunctionNames();
+// Those, then "exp" and "e^": every function WithATurn knows.
+const std::vector<std::string>& EveryFunction();
 
 class RandomEquations {
  public:
@@ -54,9 +58,18 @@ class RandomEquations {
   // A tree of at most `depth` levels of operations.
   Expression Generate(int depth);
   // G(x) - c with c = G(x0) rounded to 7 digits for an x0 in [low, high] where G is
-  // defined: f then has a root near x0, often next to a turning point of G. G itself when
-  // G is defined at none of the points tried.
+  // defined: f then has a root near x0. G itself when G is defined at none of the points
+  // tried.
   Expression Through(const Expression& g, double low, double high);
+  // G(x) - c with c just inside the values of G next to one of its turning points (or
+  // kinks) in [low, high], so that f has two roots a little apart with the turning point
+  // between them: a proof that misses the turning point misses both. Through() when G has
+  // none that a grid of 400 steps shows.
+  Expression ThroughATurn(const Expression& g, double low, double high);
+  // The function `name` of the notation ("exp" and "e^" included) of a linear argument,
+  // plus a multiple of x, so that even a monotone function makes a turning point; arguments
+  // kept in the domain.
+  Expression WithATurn(const std::string& name);
 
   std::mt19937_64& Random() { return random_; }
 

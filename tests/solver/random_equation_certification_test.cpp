@@ -19,31 +19,51 @@ namespace {
 using testkit::Precise;
 
 // The sign changes of f on a grid over [low, high], each bisected in 50 digits; those where
-// |f| shrinks to nothing are roots, the others jumps across a pole.
+// |f| shrinks to nothing are roots, the others jumps across a pole. Around each turning
+// point of the grid's values the grid is forty times finer, for two roots close together.
 std::vector<Precise> ReferenceRoots(const testkit::Expression& f, double low, double high) {
   constexpr int kGrid = 1000;
-  std::vector<Precise> roots;
-  std::optional<Precise> previousX, previousF;
+  const auto at = [&](const Precise& x) { return testkit::PreciseValue(f, x); };
+  std::vector<Precise> xs;
+  std::vector<std::optional<Precise>> values;
   for (int i = 0; i <= kGrid; ++i) {
-    const Precise x = Precise(low) + (Precise(high) - Precise(low)) * i / kGrid;
-    const std::optional<Precise> fx = testkit::PreciseValue(f, x);
-    if (fx && previousF && *fx != 0 && *previousF != 0 && (*fx > 0) != (*previousF > 0)) {
-      Precise a = *previousX, b = x;
-      const bool rising = *fx > 0;
-      bool defined = true;
-      for (int step = 0; step < 110 && defined; ++step) {
-        const Precise middle = (a + b) / 2;
-        const std::optional<Precise> fm = testkit::PreciseValue(f, middle);
-        defined = fm.has_value();
-        if (defined)
-          ((*fm > 0) == rising ? b : a) = middle;
-      }
-      const std::optional<Precise> fa = testkit::PreciseValue(f, a);
-      if (defined && fa && abs(*fa) < Precise("1e-30"))
-        roots.push_back((a + b) / 2);
+    xs.push_back(Precise(low) + (Precise(high) - Precise(low)) * i / kGrid);
+    values.push_back(at(xs.back()));
+  }
+  std::vector<Precise> fineXs;
+  std::vector<std::optional<Precise>> fineValues;
+  for (int i = 0; i <= kGrid; ++i) {
+    const bool turn = i > 0 && i < kGrid && values[i - 1] && values[i] && values[i + 1] &&
+                      ((*values[i] < *values[i - 1]) == (*values[i] < *values[i + 1]));
+    if (!turn) {
+      fineXs.push_back(xs[i]);
+      fineValues.push_back(values[i]);
+      continue;
     }
-    previousX = x;
-    previousF = fx;
+    for (int k = -20; k < 20; ++k) {  // [x(i-1/2), x(i+1/2))
+      const Precise x = xs[i] + (xs[i + 1] - xs[i]) * k / 40;
+      fineXs.push_back(x);
+      fineValues.push_back(at(x));
+    }
+  }
+  std::vector<Precise> roots;
+  for (std::size_t i = 1; i < fineXs.size(); ++i) {
+    const std::optional<Precise>&fa = fineValues[i - 1], &fb = fineValues[i];
+    if (!fa || !fb || *fa == 0 || *fb == 0 || (*fa > 0) == (*fb > 0))
+      continue;
+    Precise a = fineXs[i - 1], b = fineXs[i];
+    const bool rising = *fb > 0;
+    bool defined = true;
+    for (int step = 0; step < 110 && defined; ++step) {
+      const Precise middle = (a + b) / 2;
+      const std::optional<Precise> fm = at(middle);
+      defined = fm.has_value();
+      if (defined)
+        ((*fm > 0) == rising ? b : a) = middle;
+    }
+    const std::optional<Precise> fEnd = at(a);
+    if (defined && fEnd && abs(*fEnd) < Precise("1e-30"))
+      roots.push_back((a + b) / 2);
   }
   return roots;
 }
@@ -58,12 +78,19 @@ bool Inside(const Precise& x, const std::vector<Enclosure>& list, const Precise&
 
 TEST(RandomEquations, CertifiedRootsAreTheRootsFoundApart) {
   testkit::RandomEquations generate(4711);
-  constexpr int kEquations = 80;
+  constexpr int kEquations = 96;
   int matched = 0;
   for (int n = 0; n < kEquations && !HasFailure(); ++n) {
     const double low = std::uniform_real_distribution<double>(-4, 2)(generate.Random());
     const double high = low + std::uniform_real_distribution<double>(1, 5)(generate.Random());
-    const testkit::Expression f = generate.Through(generate.Generate(n % 3 + 1), low, high);
+    // Every function of the notation with a turning point between two roots, and random
+    // equations through a turning point or through a random point.
+    const std::vector<std::string>& names = testkit::EveryFunction();
+    const testkit::Expression f =
+        n % 2 == 0
+            ? generate.ThroughATurn(generate.WithATurn(names[(n / 2) % names.size()]), low, high)
+        : n % 4 == 1 ? generate.ThroughATurn(generate.Generate(n % 3 + 1), low, high)
+                     : generate.Through(generate.Generate(n % 3 + 1), low, high);
     const std::string text = testkit::Text(f);
     SCOPED_TRACE(text + " on " + std::to_string(low) + " .. " + std::to_string(high));
     const Certification c =

@@ -51,7 +51,14 @@ TEST(RandomEquations, FastSolveGivesTheLiteralReadingPointForPoint) {
   for (int n = 0; n < kEquations && !HasFailure(); ++n) {
     const double low = std::uniform_real_distribution<double>(-4, 2)(generate.Random());
     const double span = std::uniform_real_distribution<double>(1, 6)(generate.Random());
-    const testkit::Expression f = generate.Through(generate.Generate(n % 4 + 1), low, low + span);
+    // Every function of the notation with a turning point between two roots, and random
+    // equations through a turning point or through a random point.
+    const std::vector<std::string>& names = testkit::EveryFunction();
+    const testkit::Expression f =
+        n % 3 == 0   ? generate.ThroughATurn(generate.WithATurn(names[(n / 3) % names.size()]), low,
+                                             low + span)
+        : n % 3 == 1 ? generate.ThroughATurn(generate.Generate(n % 4 + 1), low, low + span)
+                     : generate.Through(generate.Generate(n % 4 + 1), low, low + span);
     const std::string text = testkit::Text(f);
     const int scanPoints = std::uniform_int_distribution<int>(2000, 20000)(generate.Random());
     const int tablePoints = std::uniform_int_distribution<int>(10, 60)(generate.Random());

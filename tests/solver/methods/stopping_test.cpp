@@ -57,6 +57,7 @@ TEST_P(StoppingBoundary, TakesTheStepThatEqualsTheTolerance) {
 constexpr Extended kTwoToMinus10 = 0x1p-10L;
 constexpr Extended kJustAbove = kTwoToMinus10 * (1 + 0x1p-60L);
 constexpr Extended kJustBelow = kTwoToMinus10 * (1 - 0x1p-60L);
+constexpr Extended kBrentSecondStep = 0xb.75f065d5d6ff8p-11L;
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, StoppingBoundary,
@@ -93,6 +94,17 @@ INSTANTIATE_TEST_SUITE_P(
                               [](Jet x) { return x - Constant(0.5L); }},
                  {0, 1, 1, 0.5L * (1 + 0x1p-60L)},
                  1},
+        // Brent on the cubic: its second point lies 0xb.75f065d5d6ff8p-11 from its first.
+        Boundary{"brent_step_equal_to_the_tolerance",
+                 MethodId::kBrent,
+                 kCubic,
+                 {2, 2.2L, 3, kBrentSecondStep},
+                 3},
+        Boundary{"brent_step_below_the_tolerance",
+                 MethodId::kBrent,
+                 kCubic,
+                 {2, 2.2L, 3, kBrentSecondStep*(1 + 0x1p-60L)},
+                 2},
         Boundary{"program_secant_step_equal_to_the_tolerance",
                  MethodId::kSecant,
                  TestFunction{"x-0,5", [](Extended x) { return x - 0.5L; },
