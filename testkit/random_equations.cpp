@@ -262,7 +262,7 @@ Expression RandomEquations::ThroughATurn(const Expression& g, double low, double
   return Binary(Kind::kSubtract, g, Constant(c, "%.17e"));
 }
 
-Expression RandomEquations::WithATurn(const std::string& name) {
+Expression RandomEquations::WithATurn(const std::string& name, double low, double high) {
   Expression u = Linear();
   Expression g;
   if (name == "exp" || name == "e^") {
@@ -274,10 +274,24 @@ Expression RandomEquations::WithATurn(const std::string& name) {
       u = Unary(Kind::kFunction, std::move(u), "th");
     g = Unary(Kind::kFunction, std::move(u), name, Chance(0.2) ? Between(2, 3) : 1);
   }
-  static const char* const kSlopes[] = {"0,1", "0,5", "1", "2"};
-  Expression kx =
-      Binary(Kind::kMultiply, Number(kSlopes[Between(0, 3)]), {Kind::kX, "", 1, nullptr, nullptr});
-  return Binary(Chance(0.5) ? Kind::kAdd : Kind::kSubtract, std::move(g), std::move(kx));
+  if (Chance(0.3))
+    return g;
+  const Precise x0(Uniform(low, high)), h("1e-9");
+  const std::optional<Precise> before = PreciseValue(g, x0 - h), after = PreciseValue(g, x0 + h);
+  if (!before || !after)
+    return g;
+  const double slope = static_cast<double>((*after - *before) / (2 * h));
+  if (!(std::fabs(slope) > 1e-6 && std::fabs(slope) < 1e6))
+    return g;
+  char text[32];
+  std::snprintf(text, sizeof text, "%.3e", std::fabs(slope) / 2);
+  std::string k = text;
+  for (char& c : k) {
+    if (c == '.')
+      c = ',';
+  }
+  Expression kx = Binary(Kind::kMultiply, Number(k), {Kind::kX, "", 1, nullptr, nullptr});
+  return Binary(slope > 0 ? Kind::kSubtract : Kind::kAdd, std::move(g), std::move(kx));
 }
 
 std::string Text(const Expression& e) {

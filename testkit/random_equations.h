@@ -67,9 +67,10 @@ class RandomEquations {
   // none that a grid of 400 steps shows.
   Expression ThroughATurn(const Expression& g, double low, double high);
   // The function `name` of the notation ("exp" and "e^" included) of a linear argument,
-  // plus a multiple of x, so that even a monotone function makes a turning point; arguments
-  // kept in the domain.
-  Expression WithATurn(const std::string& name);
+  // its argument kept in the domain; mostly with a multiple of x taken off that halves its
+  // slope at a point of [low, high], so that even a monotone function makes a turning
+  // point where its slope falls below that.
+  Expression WithATurn(const std::string& name, double low, double high);
 
   std::mt19937_64& Random() { return random_; }
 

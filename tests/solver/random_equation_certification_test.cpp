@@ -87,8 +87,8 @@ TEST(RandomEquations, CertifiedRootsAreTheRootsFoundApart) {
     // equations through a turning point or through a random point.
     const std::vector<std::string>& names = testkit::EveryFunction();
     const testkit::Expression f =
-        n % 2 == 0
-            ? generate.ThroughATurn(generate.WithATurn(names[(n / 2) % names.size()]), low, high)
+        n % 2 == 0 ? generate.ThroughATurn(
+                         generate.WithATurn(names[(n / 2) % names.size()], low, high), low, high)
         : n % 4 == 1 ? generate.ThroughATurn(generate.Generate(n % 3 + 1), low, high)
                      : generate.Through(generate.Generate(n % 3 + 1), low, high);
     const std::string text = testkit::Text(f);

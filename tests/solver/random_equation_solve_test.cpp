@@ -55,8 +55,9 @@ TEST(RandomEquations, FastSolveGivesTheLiteralReadingPointForPoint) {
     // equations through a turning point or through a random point.
     const std::vector<std::string>& names = testkit::EveryFunction();
     const testkit::Expression f =
-        n % 3 == 0   ? generate.ThroughATurn(generate.WithATurn(names[(n / 3) % names.size()]), low,
-                                             low + span)
+        n % 3 == 0 ? generate.ThroughATurn(
+                         generate.WithATurn(names[(n / 3) % names.size()], low, low + span), low,
+                         low + span)
         : n % 3 == 1 ? generate.ThroughATurn(generate.Generate(n % 4 + 1), low, low + span)
                      : generate.Through(generate.Generate(n % 4 + 1), low, low + span);
     const std::string text = testkit::Text(f);
