@@ -116,16 +116,6 @@ const std::vector<std::string>& FunctionNames() {
   return names;
 }
 
-const std::vector<std::string>& EveryFunction() {
-  static const std::vector<std::string> names = [] {
-    std::vector<std::string> all = FunctionNames();
-    all.push_back("exp");
-    all.push_back("e^");
-    return all;
-  }();
-  return names;
-}
-
 double RandomEquations::Uniform(double low, double high) {
   return std::uniform_real_distribution<double>(low, high)(random_);
 }
@@ -236,37 +226,91 @@ Expression RandomEquations::Through(const Expression& g, double low, double high
   return g;
 }
 
-Expression RandomEquations::ThroughATurn(const Expression& g, double low, double high) {
+// The turning points (and kinks) of G on a grid of 400 steps over [low, high]: its grid
+// positions, with the values there.
+struct Turns {
+  std::vector<std::optional<double>> values;
+  std::vector<int> at;
+};
+
+Turns FindTurns(const Expression& g, double low, double high) {
   constexpr int kGrid = 400;
-  std::vector<std::optional<double>> v(kGrid + 1);
+  Turns turns;
+  turns.values.resize(kGrid + 1);
+  std::vector<std::optional<double>>& v = turns.values;
   for (int i = 0; i <= kGrid; ++i) {
     const std::optional<Precise> value =
         PreciseValue(g, Precise(low) + (Precise(high) - Precise(low)) * i / kGrid);
     if (value && abs(*value) < 1e12)
       v[i] = static_cast<double>(*value);
   }
-  std::vector<int> turns;
   for (int i = 1; i < kGrid; ++i) {
     if (v[i - 1] && v[i] && v[i + 1] &&
         ((*v[i] < *v[i - 1] && *v[i] < *v[i + 1]) || (*v[i] > *v[i - 1] && *v[i] > *v[i + 1])))
-      turns.push_back(i);
+      turns.at.push_back(i);
   }
-  if (turns.empty())
-    return Through(g, low, high);
-  const int turn = turns[static_cast<std::size_t>(Between(0, static_cast<int>(turns.size()) - 1))];
-  // A level a few grid steps up the nearer side: two roots some steps apart.
+  return turns;
+}
+
+// G - c, c a level a few grid steps up one side of the turn: two roots some steps apart.
+Expression RandomEquations::LevelNear(const Expression& g, const Turns& turns, int turn) {
+  const std::vector<std::optional<double>>& v = turns.values;
   const int reach = Between(1, 4);
   const int side = turn - reach >= 0 && v[turn - reach] ? turn - reach : turn + 1;
-  const double edge = v[side] ? *v[side] : *v[turn + 1];
-  const double c = *v[turn] + (edge - *v[turn]) * Uniform(0.2, 0.9);
+  const double c = *v[turn] + (*v[side] - *v[turn]) * Uniform(0.2, 0.9);
   return Binary(Kind::kSubtract, g, Constant(c, "%.17e"));
 }
 
-Expression RandomEquations::WithATurn(const std::string& name, double low, double high) {
+Expression RandomEquations::ThroughATurn(const Expression& g, double low, double high) {
+  const Turns turns = FindTurns(g, low, high);
+  if (turns.at.empty())
+    return Through(g, low, high);
+  return LevelNear(
+      g, turns,
+      turns.at[static_cast<std::size_t>(Between(0, static_cast<int>(turns.at.size()) - 1))]);
+}
+
+std::optional<Placed> RandomEquations::AroundATurn(const Expression& g, double low, double high) {
+  const Turns turns = FindTurns(g, low, high);
+  if (turns.at.empty())
+    return std::nullopt;
+  const int turn =
+      turns.at[static_cast<std::size_t>(Between(0, static_cast<int>(turns.at.size()) - 1))];
+  const double x = low + (high - low) * turn / 400;
+  return Placed{LevelNear(g, turns, turn), x - Uniform(0.2, 2.5), x + Uniform(0.2, 2.5)};
+}
+
+const std::vector<std::string>& EveryFunctionAndOperation() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> all = FunctionNames();
+    for (const char* operation : {"exp", "e^", "*", "/", "^n", "^r", "b^x"})
+      all.emplace_back(operation);
+    return all;
+  }();
+  return names;
+}
+
+Expression RandomEquations::WithATurn(const std::string& name, bool sloped, double low,
+                                      double high) {
   Expression u = Linear();
   Expression g;
   if (name == "exp" || name == "e^") {
     g = Unary(Kind::kExp, std::move(u), name == "e^" ? "e" : "exp");
+  } else if (name == "*" || name == "/") {
+    g = Binary(name == "*" ? Kind::kMultiply : Kind::kDivide, std::move(u), Linear());
+  } else if (name == "^n") {
+    g = Unary(Kind::kPowerN, std::move(u), "", Between(2, 5));
+  } else if (name == "^r") {
+    static const char* const kExponents[] = {"0,5", "1,5", "2,5", "0,25"};
+    Expression exponent = Number(kExponents[Between(0, 3)]);
+    if (Chance(0.3))
+      exponent = Unary(Kind::kNegate, std::move(exponent));
+    g = Binary(Kind::kPower,
+               Binary(Kind::kAdd, Unary(Kind::kPowerN, std::move(u), "", 2), Number("0,1")),
+               std::move(exponent));
+  } else if (name == "b^x") {
+    static const char* const kBases[] = {"0,5", "1,5", "2", "3"};
+    g = Binary(Kind::kPower, Number(kBases[Between(0, 3)]), std::move(u));
   } else {
     if (name == "ln" || name == "lg" || name == "sqrt")
       u = Binary(Kind::kAdd, Unary(Kind::kPowerN, std::move(u), "", 2), Number("0,1"));
@@ -274,7 +318,7 @@ Expression RandomEquations::WithATurn(const std::string& name, double low, doubl
       u = Unary(Kind::kFunction, std::move(u), "th");
     g = Unary(Kind::kFunction, std::move(u), name, Chance(0.2) ? Between(2, 3) : 1);
   }
-  if (Chance(0.3))
+  if (!sloped)
     return g;
   const Precise x0(Uniform(low, high)), h("1e-9");
   const std::optional<Precise> before = PreciseValue(g, x0 - h), after = PreciseValue(g, x0 + h);
@@ -292,6 +336,18 @@ Expression RandomEquations::WithATurn(const std::string& name, double low, doubl
   }
   Expression kx = Binary(Kind::kMultiply, Number(k), {Kind::kX, "", 1, nullptr, nullptr});
   return Binary(slope > 0 ? Kind::kSubtract : Kind::kAdd, std::move(g), std::move(kx));
+}
+
+Placed RandomEquations::Family(std::size_t n, double low, double high) {
+  const std::vector<std::string>& names = EveryFunctionAndOperation();
+  const std::string& name = names[n % names.size()];
+  const bool sloped = (n / names.size()) % 2 == 1;
+  for (const bool slope : {sloped, !sloped}) {
+    if (const std::optional<Placed> placed =
+            AroundATurn(WithATurn(name, slope, low, high), low, high))
+      return *placed;
+  }
+  return {Through(WithATurn(name, true, low, high), low, high), low, high};
 }
 
 std::string Text(const Expression& e) {

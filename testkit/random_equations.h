@@ -48,8 +48,17 @@ struct Expression {
 
 // The functions of the notation by every name it knows them by.
 const std::vector<std::string>& FunctionNames();
-// Those, then "exp" and "e^": every function WithATurn knows.
-const std::vector<std::string>& EveryFunction();
+// Those, "exp" and "e^", and the operations "*", "/", "^n" (a natural power), "^r" (a real
+// one) and "b^x" (a number to a variable power): everything WithATurn knows.
+const std::vector<std::string>& EveryFunctionAndOperation();
+
+struct Turns;  // random_equations.cpp
+
+// An equation with the interval it is meant for.
+struct Placed {
+  Expression f;
+  double low, high;
+};
 
 class RandomEquations {
  public:
@@ -66,15 +75,23 @@ class RandomEquations {
   // between them: a proof that misses the turning point misses both. Through() when G has
   // none that a grid of 400 steps shows.
   Expression ThroughATurn(const Expression& g, double low, double high);
-  // The function `name` of the notation ("exp" and "e^" included) of a linear argument,
-  // its argument kept in the domain; mostly with a multiple of x taken off that halves its
-  // slope at a point of [low, high], so that even a monotone function makes a turning
-  // point where its slope falls below that.
-  Expression WithATurn(const std::string& name, double low, double high);
+  // The same about a turning point of G found in [low, high], with an interval of its own
+  // around it; nothing when G has none there.
+  std::optional<Placed> AroundATurn(const Expression& g, double low, double high);
+  // The function or operation `name` (EveryFunctionAndOperation) of a linear argument, its
+  // argument kept in the domain; `sloped`, with a multiple of x taken off that halves its
+  // slope at a point of [low, high], so that even a monotone function turns where its slope
+  // falls below that.
+  Expression WithATurn(const std::string& name, bool sloped, double low, double high);
+  // Equation n of a family that goes through every function and operation twice, plain
+  // and sloped, each with two roots about a turning point in its interval found in
+  // [low, high].
+  Placed Family(std::size_t n, double low, double high);
 
   std::mt19937_64& Random() { return random_; }
 
  private:
+  Expression LevelNear(const Expression& g, const Turns& turns, int turn);
   Expression Leaf();
   Expression Linear();  // a*x+b, to place turning points and poles inside a range
   Expression Argument(int depth);

@@ -78,19 +78,24 @@ bool Inside(const Precise& x, const std::vector<Enclosure>& list, const Precise&
 
 TEST(RandomEquations, CertifiedRootsAreTheRootsFoundApart) {
   testkit::RandomEquations generate(4711);
-  constexpr int kEquations = 96;
+  // Every function and operation of the notation with two roots about a turning point,
+  // plain and with a slope taken off, then random equations through a turning point or
+  // through a random point.
+  const int families = 2 * static_cast<int>(testkit::EveryFunctionAndOperation().size());
+  const int kEquations = families + 30;
   int matched = 0;
   for (int n = 0; n < kEquations && !HasFailure(); ++n) {
-    const double low = std::uniform_real_distribution<double>(-4, 2)(generate.Random());
-    const double high = low + std::uniform_real_distribution<double>(1, 5)(generate.Random());
-    // Every function of the notation with a turning point between two roots, and random
-    // equations through a turning point or through a random point.
-    const std::vector<std::string>& names = testkit::EveryFunction();
-    const testkit::Expression f =
-        n % 2 == 0 ? generate.ThroughATurn(
-                         generate.WithATurn(names[(n / 2) % names.size()], low, high), low, high)
-        : n % 4 == 1 ? generate.ThroughATurn(generate.Generate(n % 3 + 1), low, high)
-                     : generate.Through(generate.Generate(n % 3 + 1), low, high);
+    testkit::Placed placed = n < families ? generate.Family(static_cast<std::size_t>(n), -6, 6)
+                                          : testkit::Placed{{}, 0, 0};
+    if (n >= families) {
+      placed.low = std::uniform_real_distribution<double>(-4, 2)(generate.Random());
+      placed.high = placed.low + std::uniform_real_distribution<double>(1, 5)(generate.Random());
+      const testkit::Expression g = generate.Generate(n % 3 + 1);
+      placed.f = n % 2 == 0 ? generate.ThroughATurn(g, placed.low, placed.high)
+                            : generate.Through(g, placed.low, placed.high);
+    }
+    const testkit::Expression& f = placed.f;
+    const double low = placed.low, high = placed.high;
     const std::string text = testkit::Text(f);
     SCOPED_TRACE(text + " on " + std::to_string(low) + " .. " + std::to_string(high));
     const Certification c =

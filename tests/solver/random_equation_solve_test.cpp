@@ -46,20 +46,24 @@ std::string Field(double value, const char* format) {
 
 TEST(RandomEquations, FastSolveGivesTheLiteralReadingPointForPoint) {
   testkit::RandomEquations generate(2024);
-  constexpr int kEquations = 160;
+  // Every function and operation of the notation with two roots about a turning point,
+  // plain and with a slope taken off, then random equations through a turning point or
+  // through a random point.
+  const int families = 2 * static_cast<int>(testkit::EveryFunctionAndOperation().size());
+  const int kEquations = families + 100;
   int withRoots = 0, faulted = 0, complete = 0;
   for (int n = 0; n < kEquations && !HasFailure(); ++n) {
-    const double low = std::uniform_real_distribution<double>(-4, 2)(generate.Random());
-    const double span = std::uniform_real_distribution<double>(1, 6)(generate.Random());
-    // Every function of the notation with a turning point between two roots, and random
-    // equations through a turning point or through a random point.
-    const std::vector<std::string>& names = testkit::EveryFunction();
-    const testkit::Expression f =
-        n % 3 == 0 ? generate.ThroughATurn(
-                         generate.WithATurn(names[(n / 3) % names.size()], low, low + span), low,
-                         low + span)
-        : n % 3 == 1 ? generate.ThroughATurn(generate.Generate(n % 4 + 1), low, low + span)
-                     : generate.Through(generate.Generate(n % 4 + 1), low, low + span);
+    testkit::Placed placed = n < families ? generate.Family(static_cast<std::size_t>(n), -6, 6)
+                                          : testkit::Placed{{}, 0, 0};
+    if (n >= families) {
+      placed.low = std::uniform_real_distribution<double>(-4, 2)(generate.Random());
+      placed.high = placed.low + std::uniform_real_distribution<double>(1, 6)(generate.Random());
+      const testkit::Expression g = generate.Generate(n % 4 + 1);
+      placed.f = n % 2 == 0 ? generate.ThroughATurn(g, placed.low, placed.high)
+                            : generate.Through(g, placed.low, placed.high);
+    }
+    const testkit::Expression& f = placed.f;
+    const double low = placed.low, span = placed.high - placed.low;
     const std::string text = testkit::Text(f);
     const int scanPoints = std::uniform_int_distribution<int>(2000, 20000)(generate.Random());
     const int tablePoints = std::uniform_int_distribution<int>(10, 60)(generate.Random());
