@@ -296,8 +296,12 @@ Expression RandomEquations::WithATurn(const std::string& name, bool sloped, doub
   Expression g;
   if (name == "exp" || name == "e^") {
     g = Unary(Kind::kExp, std::move(u), name == "e^" ? "e" : "exp");
-  } else if (name == "*" || name == "/") {
-    g = Binary(name == "*" ? Kind::kMultiply : Kind::kDivide, std::move(u), Linear());
+  } else if (name == "*") {
+    g = Binary(Kind::kMultiply, std::move(u), Linear());
+  } else if (name == "/") {
+    // A bump, which turns where the quotient's two terms cancel.
+    g = Binary(Kind::kDivide, std::move(u),
+               Binary(Kind::kAdd, Unary(Kind::kPowerN, Linear(), "", 2), Number("0,5")));
   } else if (name == "^n") {
     g = Unary(Kind::kPowerN, std::move(u), "", Between(2, 5));
   } else if (name == "^r") {

@@ -48,8 +48,9 @@ struct Expression {
 
 // The functions of the notation by every name it knows them by.
 const std::vector<std::string>& FunctionNames();
-// Those, "exp" and "e^", and the operations "*", "/", "^n" (a natural power), "^r" (a real
-// one) and "b^x" (a number to a variable power): everything WithATurn knows.
+// Those, "exp" and "e^", and the operations "*" (a parabola), "/" (a bump), "^n" (a natural
+// power), "^r" (a real one) and "b^x" (a number to a variable power): everything WithATurn
+// knows.
 const std::vector<std::string>& EveryFunctionAndOperation();
 
 struct Turns;  // random_equations.cpp

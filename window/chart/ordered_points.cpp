@@ -154,6 +154,23 @@ void OrderedPoints::StartMerge() {
   }
 }
 
+namespace {
+
+// An iterator to element `i` of `array`.
+template <typename Array>
+auto At(Array& array, std::size_t i) {
+  return array.begin() + static_cast<std::ptrdiff_t>(i);
+}
+
+// Appends [from, to) of `source` to `target`.
+template <typename T>
+void Append(std::vector<T>& target, const std::vector<T>& source, std::size_t from,
+            std::size_t to) {
+  target.insert(target.end(), At(source, from), At(source, to));
+}
+
+}  // namespace
+
 bool OrderedPoints::MergeSome(std::size_t points) {
   if (!merge_)
     return true;
@@ -163,28 +180,19 @@ bool OrderedPoints::MergeSome(std::size_t points) {
   while (budget > 0 && (m.old < existing || m.StagedLeft())) {
     if (m.old < existing && (!m.StagedLeft() || xs_[m.old] <= m.NextStagedX())) {
       // Committed points up to the next staged x go first, ties included.
-      const auto from = xs_.begin() + static_cast<std::ptrdiff_t>(m.old);
-      const auto upTo =
-          m.StagedLeft()
-              ? std::upper_bound(from, xs_.begin() + static_cast<std::ptrdiff_t>(existing),
-                                 m.NextStagedX())
-              : xs_.begin() + static_cast<std::ptrdiff_t>(existing);
-      const std::size_t count = std::min(budget, static_cast<std::size_t>(upTo - from));
+      const auto upTo = m.StagedLeft()
+                            ? std::upper_bound(At(xs_, m.old), At(xs_, existing), m.NextStagedX())
+                            : At(xs_, existing);
+      const std::size_t count = std::min(budget, static_cast<std::size_t>(upTo - At(xs_, m.old)));
       const std::size_t end = m.old + count;
-      m.xs.insert(m.xs.end(), xs_.begin() + static_cast<std::ptrdiff_t>(m.old),
-                  xs_.begin() + static_cast<std::ptrdiff_t>(end));
-      m.ys.insert(m.ys.end(), ys_.begin() + static_cast<std::ptrdiff_t>(m.old),
-                  ys_.begin() + static_cast<std::ptrdiff_t>(end));
-      if (m.own) {
-        if (keepsLabels_) {
-          m.labels.insert(m.labels.end(), labels_.begin() + static_cast<std::ptrdiff_t>(m.old),
-                          labels_.begin() + static_cast<std::ptrdiff_t>(end));
-          m.colours.insert(m.colours.end(), colours_.begin() + static_cast<std::ptrdiff_t>(m.old),
-                           colours_.begin() + static_cast<std::ptrdiff_t>(end));
-        } else {
-          m.labels.resize(m.labels.size() + count);
-          m.colours.resize(m.colours.size() + count, seriesColour_);
-        }
+      Append(m.xs, xs_, m.old, end);
+      Append(m.ys, ys_, m.old, end);
+      if (m.own && keepsLabels_) {
+        Append(m.labels, labels_, m.old, end);
+        Append(m.colours, colours_, m.old, end);
+      } else if (m.own) {
+        m.labels.resize(m.labels.size() + count);
+        m.colours.resize(m.colours.size() + count, seriesColour_);
       }
       m.old = end;
       budget -= count;
@@ -192,31 +200,25 @@ bool OrderedPoints::MergeSome(std::size_t points) {
     }
     // Staged points of this run below the next committed x.
     Run& run = m.runs[m.run];
-    const auto from = run.xs.begin() + static_cast<std::ptrdiff_t>(m.at);
-    const auto upTo =
-        m.old < existing ? std::lower_bound(from, run.xs.end(), xs_[m.old]) : run.xs.end();
-    const std::size_t count = std::min(budget, static_cast<std::size_t>(upTo - from));
+    const auto upTo = m.old < existing
+                          ? std::lower_bound(At(run.xs, m.at), run.xs.end(), xs_[m.old])
+                          : run.xs.end();
+    const std::size_t count = std::min(budget, static_cast<std::size_t>(upTo - At(run.xs, m.at)));
     const std::size_t end = m.at + count;
     if (m.firstStaged == std::numeric_limits<std::size_t>::max())
       m.firstStaged = m.xs.size();
-    m.xs.insert(m.xs.end(), from, from + static_cast<std::ptrdiff_t>(count));
-    const auto ys = run.ys.begin() + static_cast<std::ptrdiff_t>(m.at);
-    m.ys.insert(m.ys.end(), ys, ys + static_cast<std::ptrdiff_t>(count));
-    const auto [low, high] = std::minmax_element(ys, ys + static_cast<std::ptrdiff_t>(count));
+    Append(m.xs, run.xs, m.at, end);
+    Append(m.ys, run.ys, m.at, end);
+    const auto [low, high] = std::minmax_element(At(run.ys, m.at), At(run.ys, end));
     m.lowest = std::min(m.lowest, *low);
     m.highest = std::max(m.highest, *high);
-    if (m.own) {
-      if (run.KeepsLabels()) {
-        m.labels.insert(
-            m.labels.end(),
-            std::make_move_iterator(run.labels.begin() + static_cast<std::ptrdiff_t>(m.at)),
-            std::make_move_iterator(run.labels.begin() + static_cast<std::ptrdiff_t>(end)));
-        m.colours.insert(m.colours.end(), run.colours.begin() + static_cast<std::ptrdiff_t>(m.at),
-                         run.colours.begin() + static_cast<std::ptrdiff_t>(end));
-      } else {
-        m.labels.resize(m.labels.size() + count);
-        m.colours.resize(m.colours.size() + count, seriesColour_);
-      }
+    if (m.own && run.KeepsLabels()) {
+      m.labels.insert(m.labels.end(), std::make_move_iterator(At(run.labels, m.at)),
+                      std::make_move_iterator(At(run.labels, end)));
+      Append(m.colours, run.colours, m.at, end);
+    } else if (m.own) {
+      m.labels.resize(m.labels.size() + count);
+      m.colours.resize(m.colours.size() + count, seriesColour_);
     }
     m.at = end;
     budget -= count;
