@@ -5,8 +5,6 @@
 
 #include <cstdio>
 
-#include "solver/bracket_text.h"
-
 namespace rootscan {
 
 namespace {
@@ -40,24 +38,15 @@ std::string Row(const std::string& id, const std::string& iterations,
 
 }  // namespace
 
-std::string EvaluationsText(const MethodRun& run) {
-  std::string text = std::to_string(run.evaluations);
-  if (run.derivativeEvaluations > 0)
-    text += "/" + std::to_string(run.derivativeEvaluations);
-  return text;
-}
-
 std::vector<std::string> MethodTableLines(const SolveExplanation& explanation,
                                           const std::vector<std::vector<MethodReport>>& methods,
                                           char separator) {
   std::vector<std::string> lines;
   for (std::size_t n = 0; n < explanation.records.size() && n < methods.size(); ++n) {
     const RefinementRecord& record = explanation.records[n];
-    const auto [left, right] = BracketTexts(record.scanPoint, record.nextScanPoint, separator);
     if (!lines.empty())
       lines.emplace_back();
-    lines.push_back("Смена знака " + std::to_string(record.index) + ": [" + left + "; " + right +
-                    "]");
+    lines.push_back(SignChangeHeading(record, separator));
     lines.push_back(
         Row("method", "iterations", "evaluations", "value", "distance", "verdict", "order"));
     for (const MethodReport& report : methods[n]) {

@@ -1,5 +1,6 @@
 #include "window/chart/chart_export.h"
 
+#include <QBuffer>
 #include <QChartView>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -51,6 +52,25 @@ QImage ChartPicture(QChartView& view) {
   return image;
 }
 
+QByteArray ChartSvg(QChartView& view) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QSvgGenerator svg;
+  svg.setOutputDevice(&buffer);
+  svg.setSize(view.size());
+  svg.setViewBox(QRect(QPoint(0, 0), view.size()));
+  svg.setTitle(view.chart()->title());
+  QPainter painter(&svg);
+  view.render(&painter);
+  painter.end();
+  return bytes;
+}
+
+QString FileWriteFailure(const QString& path, const QString& reason) {
+  return Failure(path, reason);
+}
+
 QString SaveChartPicture(QChartView& view, const QString& path) {
   const QString suffix = QFileInfo(path).suffix().toLower();
   if (!suffix.isEmpty() && suffix != QLatin1String("png") && suffix != QLatin1String("svg"))
@@ -59,18 +79,11 @@ QString SaveChartPicture(QChartView& view, const QString& path) {
   if (QString error = Open(file, path); !error.isEmpty())
     return error;
   if (suffix == QLatin1String("svg")) {
-    QSvgGenerator svg;
-    svg.setOutputDevice(&file);
-    svg.setSize(view.size());
-    svg.setViewBox(QRect(QPoint(0, 0), view.size()));
-    svg.setTitle(view.chart()->title());
-    QPainter painter;
-    if (!painter.begin(&svg)) {
+    if (file.write(ChartSvg(view)) < 0) {
+      const QString error = Failure(path, file.errorString());
       file.cancelWriting();
-      return Failure(path, file.errorString());
+      return error;
     }
-    view.render(&painter);
-    painter.end();
   } else {
     QImageWriter writer(&file, "png");
     if (!writer.write(ChartPicture(view))) {

@@ -3,6 +3,7 @@
 // failure leaves no partial file and an existing file keeps its contents.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <span>
@@ -14,6 +15,9 @@ namespace rootscan {
 // The picture of `view` as it stands, at its size.
 QImage ChartPicture(QChartView& view);
 
+// The picture of `view` as it stands, as an SVG document (a vector drawing).
+QByteArray ChartSvg(QChartView& view);
+
 // Writes the picture of `view` to `path`: SVG (a vector drawing) when the name ends in
 // ".svg", PNG when it ends in ".png" or has no extension. Returns the reason of a failure,
 // or an empty string.
@@ -24,5 +28,8 @@ QString SaveChartPicture(QChartView& view, const QString& path);
 // that reads back to the same double. Returns the reason of a failure, or an empty string.
 QString SavePointsCsv(std::span<const double> xs, std::span<const double> ys, double xMin,
                       double xMax, const QString& path);
+
+// The text that tells why `path` could not be written, for every file the window writes.
+QString FileWriteFailure(const QString& path, const QString& reason);
 
 }  // namespace rootscan
