@@ -6,7 +6,6 @@
 #include <QPlainTextEdit>
 
 #include "solver/methods/equation_function.h"
-#include "window/chart/chart_export.h"
 #include "window/chart/chart_view.h"
 #include "window/explain/cancellation_text.h"
 #include "window/explain/root_explainer.h"
@@ -83,7 +82,7 @@ SolveForReport LabReport::Contents() const {
 
 QString LabReport::Save(const QString& path) {
   chart_.HideReadout();
-  return SaveReport(LabReportContent(Contents()), ChartSvg(chart_), chart_.size(), path);
+  return SaveReport(LabReportContent(Contents()), ChartForReport(chart_), path);
 }
 
 void LabReport::SaveAsked() {

@@ -2,7 +2,6 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
@@ -18,14 +17,16 @@ const QStringList kTextFont = {QStringLiteral("Liberation Sans"), QStringLiteral
 const QStringList kLinesFont = {QStringLiteral("Liberation Mono"), QStringLiteral("Courier New")};
 const QColor kBorder(110, 110, 110);
 
-// Draws the pictures of the document, which are SVG, through QSvgRenderer, so that they stay
-// vector graphics on every paint device. Qt's own handler would rasterise them first.
-class SvgPictures : public QObject, public QTextObjectInterface {
+// Draws the chart by playing its recorded picture back, so that it stays vector graphics
+// with its labels as text on every paint device. Qt's own handler would draw the SVG resource
+// as an image, in pixels.
+class ChartObject : public QObject, public QTextObjectInterface {
   Q_OBJECT
   Q_INTERFACES(QTextObjectInterface)
 
  public:
-  using QObject::QObject;
+  ChartObject(const ReportChart& chart, QObject* parent)
+      : QObject(parent), picture_(chart.picture), size_(chart.size) {}
 
   QSizeF intrinsicSize(QTextDocument* document, int, const QTextFormat& format) override {
     const QTextImageFormat picture = format.toImageFormat();
@@ -35,13 +36,23 @@ class SvgPictures : public QObject, public QTextObjectInterface {
     return QSizeF(picture.width(), picture.height()) * scale;
   }
 
-  void drawObject(QPainter* painter, const QRectF& rect, QTextDocument* document, int,
-                  const QTextFormat& format) override {
-    const QVariant data =
-        document->resource(QTextDocument::ImageResource, QUrl(format.toImageFormat().name()));
-    QSvgRenderer svg(data.toByteArray());
-    svg.render(painter, rect);
+  void drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int,
+                  const QTextFormat&) override {
+    if (size_.isEmpty())
+      return;
+    // A picture plays back scaled from the resolution it was recorded at to the device's.
+    const double scale =
+        rect.width() / size_.width() * picture_.logicalDpiX() / painter->device()->logicalDpiX();
+    painter->save();
+    painter->translate(rect.topLeft());
+    painter->scale(scale, scale);
+    painter->drawPicture(0, 0, picture_);
+    painter->restore();
   }
+
+ private:
+  QPicture picture_;
+  QSize size_;
 };
 
 QTextCharFormat TextFormat(double points, bool bold = false, const QStringList& font = kTextFont) {
@@ -68,7 +79,7 @@ class Writer {
   void Block(const std::string& text, const QTextBlockFormat& block,
              const QTextCharFormat& format) {
     if (first_)
-      cursor_.setBlockFormat(block);
+      cursor_.setBlockFormat(block);  // the document starts with a block
     else
       cursor_.insertBlock(block);
     first_ = false;
@@ -77,8 +88,12 @@ class Writer {
   }
 
   void Table(const TextTable& cells, const std::string& caption) {
-    Block({}, BlockFormat(6, 0), TextFormat(4));
+    if (!first_)
+      cursor_.insertBlock(BlockFormat(0, 0), TextFormat(5));
+    first_ = false;
     QTextTableFormat format;
+    format.setTopMargin(4);
+    format.setBottomMargin(4);
     const int captionRows = caption.empty() ? 0 : 1;
     format.setHeaderRowCount(captionRows + 1);
     format.setCellPadding(3);
@@ -116,7 +131,10 @@ class Writer {
             TextFormat(8.5, header));
       }
     }
+    // The block the document keeps after a table is a small gap before what follows.
     cursor_.movePosition(QTextCursor::End);
+    cursor_.setBlockFormat(BlockFormat(0, 0));
+    cursor_.setBlockCharFormat(TextFormat(5));
   }
 
   void Chart(QSize size) {
@@ -140,14 +158,13 @@ class Writer {
 }  // namespace
 
 std::unique_ptr<QTextDocument> ReportDocument(const ReportContent& content,
-                                              const QByteArray& chartSvg, QSize chartSize,
-                                              ReportTarget target) {
+                                              const ReportChart& chart, ReportTarget target) {
   auto document = std::make_unique<QTextDocument>();
   QFont font;
   font.setFamilies(kTextFont);
   font.setPointSizeF(10);
   document->setDefaultFont(font);
-  document->addResource(QTextDocument::ImageResource, QUrl(kChartName), chartSvg);
+  document->addResource(QTextDocument::ImageResource, QUrl(kChartName), chart.svg);
   document->setMetaInformation(QTextDocument::DocumentTitle, QString::fromStdString(content.title));
 
   Writer writer(*document, target);
@@ -169,7 +186,7 @@ std::unique_ptr<QTextDocument> ReportDocument(const ReportContent& content,
           writer.Table(block.table, block.text);
           break;
         case ReportBlock::Kind::kChart:
-          writer.Chart(chartSize);
+          writer.Chart(chart.size);
           break;
       }
     }
@@ -177,7 +194,7 @@ std::unique_ptr<QTextDocument> ReportDocument(const ReportContent& content,
   // Asking for the layout makes one, which would then lay the document out anew at every
   // insertion: it comes once the document is whole.
   document->documentLayout()->registerHandler(QTextFormat::ImageObject,
-                                              new SvgPictures(document.get()));
+                                              new ChartObject(chart, document.get()));
   return document;
 }
 

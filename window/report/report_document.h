@@ -1,13 +1,12 @@
 // The lab report laid out as a Qt text document: the title, headings, paragraphs, the report
-// lines in a fixed-width face, tables whose header row is repeated on every page they run
-// onto, and the chart as an SVG picture. The picture is drawn as vector graphics wherever the
-// document is painted (so a PDF holds lines and text, not pixels) and kept as SVG in an ODT.
+// lines in a fixed-width face, tables whose caption and header are repeated on every page
+// they run onto, and the chart, drawn as the recorded picture wherever the document is painted
+// (so a PDF holds lines and text, not pixels) and kept as SVG in an ODT.
 #pragma once
 
-#include <QByteArray>
-#include <QSize>
 #include <memory>
 
+#include "window/report/report_chart.h"
 #include "window/report/report_content.h"
 
 class QTextDocument;
@@ -23,9 +22,7 @@ inline constexpr double kReportTextWidth = 604;
 // borders and width in the forms it writes.
 enum class ReportTarget { kPrinted, kOpenDocument };
 
-// `chartSvg` is the chart's picture, `chartSize` its size on screen.
 std::unique_ptr<QTextDocument> ReportDocument(const ReportContent& content,
-                                              const QByteArray& chartSvg, QSize chartSize,
-                                              ReportTarget target);
+                                              const ReportChart& chart, ReportTarget target);
 
 }  // namespace rootscan

@@ -34,8 +34,7 @@ void WritePdf(QTextDocument& document, const QString& title, QSaveFile& file) {
 
 }  // namespace
 
-QString SaveReport(const ReportContent& content, const QByteArray& chartSvg, QSize chartSize,
-                   const QString& path) {
+QString SaveReport(const ReportContent& content, const ReportChart& chart, const QString& path) {
   const QFileInfo info(path);
   const QString suffix = info.suffix().toLower();
   const bool odt = suffix == QLatin1String("odt");
@@ -48,8 +47,8 @@ QString SaveReport(const ReportContent& content, const QByteArray& chartSvg, QSi
   if (!file.open(QIODevice::WriteOnly))
     return FileWriteFailure(path, file.errorString());
 
-  const std::unique_ptr<QTextDocument> document = ReportDocument(
-      content, chartSvg, chartSize, odt ? ReportTarget::kOpenDocument : ReportTarget::kPrinted);
+  const std::unique_ptr<QTextDocument> document =
+      ReportDocument(content, chart, odt ? ReportTarget::kOpenDocument : ReportTarget::kPrinted);
   if (odt) {
     // The ODF writer closes the device it wrote to, which a QSaveFile must not be.
     QByteArray bytes;

@@ -3,16 +3,14 @@
 // QSaveFile, so a failure leaves no file and an existing file keeps its contents.
 #pragma once
 
-#include <QByteArray>
-#include <QSize>
 #include <QString>
 
+#include "window/report/report_chart.h"
 #include "window/report/report_content.h"
 
 namespace rootscan {
 
 // Returns the reason of a failure, or an empty string.
-QString SaveReport(const ReportContent& content, const QByteArray& chartSvg, QSize chartSize,
-                   const QString& path);
+QString SaveReport(const ReportContent& content, const ReportChart& chart, const QString& path);
 
 }  // namespace rootscan
