@@ -21,8 +21,8 @@ namespace {
 constexpr double kPaperMarginMm = 5;
 constexpr int kPdfResolution = 300;
 
-void WritePdf(QTextDocument& document, const QString& title, QSaveFile& file) {
-  QPdfWriter pdf(&file);
+void WritePdf(QTextDocument& document, const QString& title, QIODevice& device) {
+  QPdfWriter pdf(&device);
   pdf.setPageSize(QPageSize(QPageSize::A4));
   pdf.setPageMargins(QMarginsF(kPaperMarginMm, kPaperMarginMm, kPaperMarginMm, kPaperMarginMm),
                      QPageLayout::Millimeter);
@@ -49,18 +49,28 @@ QString SaveReport(const ReportContent& content, const ReportChart& chart, const
 
   const std::unique_ptr<QTextDocument> document =
       ReportDocument(content, chart, odt ? ReportTarget::kOpenDocument : ReportTarget::kPrinted);
+  // Made whole in memory first: the ODF writer closes the device it wrote to, which a
+  // QSaveFile must not be, and neither writer tells of a write cut short (a full disk, a
+  // size limit); one write here does.
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
   if (odt) {
-    // The ODF writer closes the device it wrote to, which a QSaveFile must not be.
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
     QTextDocumentWriter writer(&buffer, "ODF");
-    if (!writer.write(document.get()) || file.write(bytes) != bytes.size()) {
-      const QString error = FileWriteFailure(path, file.errorString());
+    if (!writer.write(document.get())) {
       file.cancelWriting();
-      return error;
+      return FileWriteFailure(path, writer.device()->errorString());
     }
   } else {
-    WritePdf(*document, QString::fromStdString(content.title), file);
+    buffer.open(QIODevice::WriteOnly);
+    WritePdf(*document, QString::fromStdString(content.title), buffer);
+  }
+  if (file.write(bytes) != bytes.size()) {
+    // A write cut short sets no error of its own.
+    const QString error = FileWriteFailure(path, file.error() != QFileDevice::NoError
+                                                     ? file.errorString()
+                                                     : QStringLiteral("записан не весь файл"));
+    file.cancelWriting();
+    return error;
   }
   if (!file.commit())
     return FileWriteFailure(path, file.errorString());
