@@ -9,6 +9,7 @@
 #include <span>
 
 class QChartView;
+class QSaveFile;
 
 namespace rootscan {
 
@@ -31,5 +32,9 @@ QString SavePointsCsv(std::span<const double> xs, std::span<const double> ys, do
 
 // The text that tells why `path` could not be written, for every file the window writes.
 QString FileWriteFailure(const QString& path, const QString& reason);
+
+// Writes `bytes` to `file`, opened for `path`; a write cut short is a failure too. Returns
+// the failure's text, or an empty string.
+QString WriteWhole(QSaveFile& file, const QByteArray& bytes, const QString& path);
 
 }  // namespace rootscan

@@ -64,11 +64,7 @@ QString SaveReport(const ReportContent& content, const ReportChart& chart, const
     buffer.open(QIODevice::WriteOnly);
     WritePdf(*document, QString::fromStdString(content.title), buffer);
   }
-  if (file.write(bytes) != bytes.size()) {
-    // A write cut short sets no error of its own.
-    const QString error = FileWriteFailure(path, file.error() != QFileDevice::NoError
-                                                     ? file.errorString()
-                                                     : QStringLiteral("записан не весь файл"));
+  if (const QString error = WriteWhole(file, bytes, path); !error.isEmpty()) {
     file.cancelWriting();
     return error;
   }
