@@ -8,6 +8,7 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 output=${1:-$top/docs/methods.png}
 program=$top/build/tests/window/explain/methods_screenshot
 work=$(mktemp -d)
+tools=(Xvfb xdotool import)
 trap 'kill $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
 
 timeout 60 Xvfb -displayfd 3 -screen 0 1600x800x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
