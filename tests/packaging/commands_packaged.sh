@@ -92,7 +92,8 @@ failures=0
 for command in $(printf '%s\n' "${!callers[@]}" | sort); do
   paths=$(type -ap "$command")
   if [ -z "$paths" ]; then
-    echo "FAILED: $command (${callers[$command]}) is not installed here at all"
+    echo "FAILED: $command (${callers[$command]}) is not installed here," \
+      "though scripts/test installs every list of scripts/setup.sh before the tests"
     failures=$((failures + 1))
     continue
   fi
