@@ -21,11 +21,14 @@ namespace {
 
 using rootscan::Extended;
 
-void Count(benchmark::State& state, const rootscan::Certification& result) {
+void Count(benchmark::State& state, const rootscan::Certification& result,
+           bool certificationAlone = true) {
   state.counters["roots"] = static_cast<double>(result.roots.size());
   state.counters["existence"] = static_cast<double>(result.existence.size());
   state.counters["undecided"] = static_cast<double>(result.undecided.size());
   state.counters["evaluations"] = result.evaluations;
+  if (!certificationAlone)
+    return;
   // The cost of one evaluation bounds a certification that spends its whole limit.
   state.counters["per_evaluation"] = benchmark::Counter(
       static_cast<double>(result.evaluations) * static_cast<double>(state.iterations()),
@@ -72,7 +75,7 @@ void SolveAndExplain(benchmark::State& state, const std::string& text,
     benchmark::DoNotOptimize(explanation.verdicts.records.data());
   }
   state.counters["report_lines"] = static_cast<double>(explanation.records.size());
-  Count(state, explanation.certification);
+  Count(state, explanation.certification, false);
 }
 
 struct Textbook {
@@ -125,7 +128,8 @@ int main(int argc, char** argv) {
   const auto goal = [&](const std::string& name, double limit, double unitsPerSecond) {
     if (const double time = reporter.Time(name) / unitsPerSecond; time > 0) {
       const bool ok = time <= limit;
-      std::printf("%s: %.4f s (under %g s: %s)\n", name.c_str(), time, limit, ok ? "yes" : "NO");
+      std::printf("%s: %.3f ms (under %g ms: %s)\n", name.c_str(), 1e3 * time, 1e3 * limit,
+                  ok ? "yes" : "NO");
       met = met && ok;
     }
   };

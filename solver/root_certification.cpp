@@ -178,9 +178,11 @@ class Isolation {
     }
   };
 
+  // An exact root whose multiplicity stays unknown earns no more: f may vanish all along
+  // (x - x), and every split point would be another such root.
   int Budget() const {
-    const long found =
-        static_cast<long>(result_.roots.size() + exactRoots_.size() + result_.existence.size());
+    const long found = static_cast<long>(result_.roots.size() + result_.existence.size() +
+                                         exactRoots_.size() - exactRootsUnsettled_);
     const long budget = limits_.maxEvaluations + limits_.evaluationsPerRoot * found;
     return static_cast<int>(std::min<long>(budget, limits_.evaluationCap));
   }
@@ -193,8 +195,11 @@ class Isolation {
       return known->second;
     const PointValue value = balls_.At(x);
     points_.emplace(x, value);
-    if (value.zero)
-      exactRoots_.emplace(x, balls_.Multiplicity(x));
+    if (value.zero) {
+      const int multiplicity = balls_.Multiplicity(x);
+      exactRoots_.emplace(x, multiplicity);
+      exactRootsUnsettled_ += multiplicity == 0 ? 1 : 0;
+    }
     return value;
   }
 
@@ -386,7 +391,8 @@ class Isolation {
   Certification& result_;
   std::priority_queue<Piece, std::vector<Piece>, NarrowerFirst> pieces_;
   std::map<Extended, PointValue> points_;
-  std::map<Extended, int> exactRoots_;  // x and its multiplicity
+  std::map<Extended, int> exactRoots_;   // x and its multiplicity
+  std::size_t exactRootsUnsettled_ = 0;  // of those, with multiplicity 0
   std::vector<Enclosure> undecided_, poles_;
 };
 
