@@ -148,6 +148,33 @@ class ExactRootViewTest : public QObject {
                                            "соседних точек; другой шаг поиска его найдёт")),
              qPrintable(notes));
   }
+
+  // (x-1)^3 with step 0,03: the line stops 0,01 short of the triple root, and «Подробности»
+  // tells why below its verdict.
+  void ALineShortOfATripleRootIsToldWhy() {
+    auto shown = ShowForm();
+    QVERIFY(shown->Active());
+    rootscan::TForm1& form = shown->form;
+    TypeEquation(form, QStringLiteral("(x-1)^3"));
+    TypeInto(form.Edit1, QStringLiteral("0"));
+    TypeInto(form.Edit2, QStringLiteral("2"));
+    TypeInto(form.Edit3, QStringLiteral("0,03"));
+    Solve(form);
+    QCOMPARE(form.Memo1->toPlainText(), QStringLiteral("1-й корень= 0,9900020\n"));
+    rootscan::DetailsWindow* details = OpenDetailsFromTheMenu(form);
+    QVERIFY(details != nullptr);
+    QCOMPARE(details->Table()->item(0, 6)->text(), QStringLiteral("не корень"));
+    const QString notes = details->Notes()->text();
+    QVERIFY2(notes.contains(QStringLiteral(
+                 "Строка 1: Шаг секущих стал меньше погрешности за 2 итерации, но до доказанного "
+                 "корня 1,0000000000 кратности 3 осталось 1,00e-02: у кратного корня секущие "
+                 "сходятся лишь линейно")),
+             qPrintable(notes));
+    QVERIFY2(notes.contains(QStringLiteral("Пропущен корень 1,0000000000 (кратность 3): он лежит "
+                                           "на отрезке смены знака строки 1, но её секущие "
+                                           "остановились, не дойдя до него")),
+             qPrintable(notes));
+  }
 };
 
 QTEST_MAIN(ExactRootViewTest)
