@@ -64,9 +64,9 @@ struct RangeValue {
   bool finite = true;  // f's ball is finite: f is defined and continuous on the piece
 };
 
-// Whether x^k c_k, k = multiplicity, with c_k the Taylor coefficient over the ball of
-// [a, b], is proven to have no zero but at x: f's Taylor series about a root x whose lower
-// coefficients are exactly 0.
+// Whether the Taylor coefficient of order k = multiplicity over the ball of [a, b] is proven
+// non-zero. With the root x at an end of [a, b], and f's coefficients below order k exactly 0
+// there, f(y) = c_k(xi) (y - x)^k for y in [a, b]: then x is f's only zero on the piece.
 bool TaylorTermKeepsSign(TreeTaylor& taylor, int multiplicity, Extended a, Extended b) {
   Ball piece, coefficient;
   SetInterval(piece, a, b);

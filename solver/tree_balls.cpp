@@ -1,3 +1,4 @@
+// f and f' of a typed equation over a ball: see tree_balls.h for the rules of the walk.
 #include "solver/tree_balls.h"
 
 namespace rootscan {
