@@ -30,6 +30,18 @@ ExtendedJson Enclosures(const std::vector<Enclosure>& enclosures) {
   return list;
 }
 
+// Each with its multiplicity, null where the Taylor coefficients did not settle it.
+ExtendedJson CertifiedRoots(const std::vector<CertifiedRoot>& roots) {
+  ExtendedJson list = ExtendedJson::array();
+  for (const CertifiedRoot& r : roots) {
+    list.push_back({{"low", r.low},
+                    {"high", r.high},
+                    {"multiplicity",
+                     r.multiplicity > 0 ? ExtendedJson(r.multiplicity) : ExtendedJson(nullptr)}});
+  }
+  return list;
+}
+
 ExtendedJson Trace(const std::vector<TracePoint>& points) {
   ExtendedJson trace = ExtendedJson::array();
   for (const TracePoint& point : points)
@@ -99,7 +111,8 @@ std::string JsonReport(const SolveOutcome& outcome, const SolveExplanation& expl
       {"message", OrNull(outcome.message)},
       {"error", OrNull(outcome.error)},
       {"roots", roots},
-      {"certified_roots", Enclosures(explanation.certification.roots)},
+      {"certified_roots", CertifiedRoots(explanation.certification.roots)},
+      {"existence", Enclosures(explanation.certification.existence)},
       {"undecided", Enclosures(explanation.certification.undecided)},
       {"missed_roots", missed},
   };

@@ -10,7 +10,8 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 out=${1:-$top/docs}
 scene_program=$top/build/tests/window/screenshot_scene
 rootscan=$top/build/window/rootscan
-for tool in Xvfb openbox xdotool xwininfo xprop import convert pdftoppm "$scene_program" "$rootscan"; do
+tools=(Xvfb openbox xdotool xwininfo xprop import convert identify pdftoppm)
+for tool in "${tools[@]}" "$scene_program" "$rootscan"; do
   command -v "$tool" >/dev/null || { echo "screenshots: $tool is missing (scripts/setup.sh installs the tools; build the tree first)" >&2; exit 1; }
 done
 mkdir -p "$out"

@@ -18,7 +18,8 @@ ROOTSCAN_PACKAGES=(
   # The reference among the refinement methods: Boost.Math's TOMS 748 (header-only).
   libboost-dev libboost-math-dev
   locales fonts-liberation2
-  # The window's end-to-end test: an X server, simulated typing, and screenshots.
+  # The window's end-to-end tests: an X server, simulated typing, screenshots, and
+  # xwininfo to find the tooltip windows.
   xvfb xdotool imagemagick x11-utils
   # The lab report's tests read the PDF and the ODT as a person would open them.
   poppler-utils unzip
@@ -29,6 +30,12 @@ ROOTSCAN_PACKAGES=(
   # data and the manual pages with the tools Debian uses.
   dpkg-dev file lintian desktop-file-utils appstream groff man-db
 )
+
+# scripts/sanitizer-tests.sh: GCC brings its own sanitizer run-times with g++.
+ROOTSCAN_SANITIZER_PACKAGES=(cmake g++ make)
+
+# scripts/fuzz-tests.sh: libclang-rt-14-dev holds libFuzzer and clang's sanitizer run-times.
+ROOTSCAN_FUZZ_PACKAGES=(cmake make clang-14 libclang-rt-14-dev libutfcpp-dev libflint-arb-dev)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -27,16 +27,8 @@ std::string ReportNumberText(Extended x, char separator) {
   return NumberToFixedText(x, 7, 7, separator);
 }
 
-std::string CertifiedRootText(Extended x, char separator) {
-  return NumberToFixedText(x, 15, 10, separator);
-}
-
 std::string MethodValueText(Extended x, char separator) {
   return NumberToFixedText(x, 15, 12, separator);
-}
-
-std::string ShortNumberText(Extended x, char separator) {
-  return Printed("%.2Le", x, separator);
 }
 
 std::string OrderText(Extended order, char separator) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "solver/certification_texts.h"
 #include "solver/methods/method_comparison.h"
 #include "solver/solve_explanation.h"
 
@@ -19,12 +20,11 @@ struct TextTable {
   std::vector<std::vector<std::string>> rows;  // each as wide as the header
 };
 
-// The number forms of the tables and explanations.
-std::string ReportNumberText(Extended x, char separator);   // as a report line: 7 decimals
-std::string CertifiedRootText(Extended x, char separator);  // 10 decimals, told from a line's
-std::string MethodValueText(Extended x, char separator);    // a method's value: 12 decimals
-std::string ShortNumberText(Extended x, char separator);    // a distance or residual: 2,19e-07
-std::string OrderText(Extended order, char separator);      // an observed order: 1,96
+// The number forms of the tables, besides those of certification_texts.h (a certified
+// root, a distance or a residual).
+std::string ReportNumberText(Extended x, char separator);  // as a report line: 7 decimals
+std::string MethodValueText(Extended x, char separator);   // a method's value: 12 decimals
+std::string OrderText(Extended order, char separator);     // an observed order: 1,96
 
 // The verdict as the window and the report name it: "корень", "другой корень", ...
 const char* VerdictRussianWords(Verdict verdict);

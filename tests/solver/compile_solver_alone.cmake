@@ -3,7 +3,7 @@
 # include Arb's headers (and FLINT, GMP and MPFR, which Arb's own headers pull in); no
 # other source may depend on them.
 cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...)
-set(arb_sources root_certification.cpp)
+set(arb_sources root_certification.cpp tree_balls.cpp tree_taylor.cpp)
 set(arb_header_pattern "(/flint/|/(arb[a-z_]*|acb[a-z_]*|arf|mag|fmpr|gmp|mpfr)\\.h$)")
 
 file(GLOB sources "${SOURCE_DIR}/solver/*.cpp")

@@ -6,6 +6,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "solver/certification_texts.h"
 #include "solver/solve_tables.h"
 #include "window/explain/cancellation_text.h"
 #include "window/explain/methods_panel.h"
@@ -19,9 +20,6 @@ QString Number(Extended x, char separator) {
   return QString::fromStdString(NumberToFixedText(x, 7, 7, separator));
 }
 
-QString Root(Extended x, char separator) {
-  return QString::fromStdString(NumberToFixedText(x, 15, 10, separator));
-}
 
 }  // namespace
 
@@ -72,15 +70,28 @@ void DetailsWindow::Show(const SolveExplanation& e, char separator) {
   QStringList notes;
   if (const QString cancelled = CancellationText(e, separator); !cancelled.isEmpty())
     notes << cancelled;
+  // Lines that stopped short of a multiple root: the verdict's column cannot say why.
+  for (std::size_t n = 0; n < e.records.size(); ++n) {
+    if (const auto& stoppedShort = e.verdicts.records[n].stoppedShort) {
+      notes << QStringLiteral("Строка %1: %2")
+                   .arg(e.records[n].index)
+                   .arg(QString::fromStdString(
+                       StoppedShortText(e.records[n], *stoppedShort, e.certification, separator)));
+    }
+  }
   for (const MissedRoot& m : e.verdicts.missed) {
-    const Enclosure& root = e.certification.roots[m.root];
+    const CertifiedRoot& root = e.certification.roots[m.root];
+    const std::string shared = MissReasonText(m, e.records, e.verdicts, e.certification, separator);
     notes << QStringLiteral("Пропущен корень %1: %2")
-                 .arg(Root(root.low, separator),
-                      m.reason == MissReason::kWentElsewhere
+                 .arg(QString::fromStdString(CertifiedRootText(root, separator)),
+                      !shared.empty() ? QString::fromStdString(shared)
+                      : m.reason == MissReason::kWentElsewhere
                           ? QStringLiteral("на отрезке смены знака, но секущие ушли к другому "
                                            "значению")
                           : QStringLiteral("между двумя точками поиска с одним знаком f"));
   }
+  for (const Enclosure& existence : e.certification.existence)
+    notes << QString::fromStdString(ExistenceText(existence, separator));
   for (const Enclosure& region : e.certification.undecided)
     notes << QStringLiteral("Не удалось доказать, есть ли корни на [%1; %2]")
                  .arg(Number(region.low, separator), Number(region.high, separator));

@@ -66,7 +66,7 @@ TextTable RootsTable(const SolveExplanation& e, char separator) {
   const auto& roots = e.certification.roots;
   for (std::size_t i = 0; i < roots.size(); ++i) {
     const std::vector<std::string> lines = LinesForRoot(e, i);
-    table.rows.push_back({std::to_string(i + 1), CertifiedRootText(roots[i].low, separator),
+    table.rows.push_back({std::to_string(i + 1), CertifiedRootText(roots[i], separator),
                           lines.empty() ? "пропущен" : Joined(lines, ", ")});
   }
   return table;
@@ -95,8 +95,8 @@ std::string RootsProven(const SolveExplanation& e, char separator) {
   if (roots.empty())
     return "На " + where + " доказанных корней нет.";
   std::vector<std::string> values;
-  for (const Enclosure& root : roots)
-    values.push_back(CertifiedRootText(root.low, separator));
+  for (const CertifiedRoot& root : roots)
+    values.push_back(CertifiedRootText(root, separator));
   return "На " + where + " доказано корней: " + std::to_string(roots.size()) + " — " +
          Joined(values, "; ") + ".";
 }
@@ -105,7 +105,7 @@ std::string LinesStandingForRoots(const SolveExplanation& e, char separator) {
   std::vector<std::string> parts;
   for (std::size_t i = 0; i < e.certification.roots.size(); ++i) {
     const std::vector<std::string> lines = LinesForRoot(e, i);
-    const std::string root = CertifiedRootText(e.certification.roots[i].low, separator);
+    const std::string root = CertifiedRootText(e.certification.roots[i], separator);
     if (lines.empty())
       parts.push_back(root + " — ни одна строка (корень пропущен)");
     else
@@ -159,7 +159,7 @@ std::string LinesThatWentElsewhere(const SolveForReport& solve) {
       continue;
     std::string part = RecordName(e.records[n]) + " — " + VerdictRussianWords(v.verdict);
     if (v.verdict == Verdict::kOtherRoot && v.nearestRoot)
-      part += " " + CertifiedRootText(e.certification.roots[*v.nearestRoot].low, solve.separator);
+      part += " " + CertifiedRootText(e.certification.roots[*v.nearestRoot], solve.separator);
     parts.push_back(part);
   }
   if (e.records.empty())

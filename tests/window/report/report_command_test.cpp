@@ -98,8 +98,8 @@ TEST_P(ReportOfASolve, PdfHoldsTheSolveInEmbeddedFonts) {
     EXPECT_TRUE(HasLineWith(text, {inputs[n], c.fields[n]})) << inputs[n];
   for (const std::string& line : expected.lines)
     EXPECT_NE(text.find(line), std::string::npos) << line;
-  for (const Enclosure& root : expected.explanation.certification.roots)
-    EXPECT_NE(text.find(CertifiedRootText(root.low, ',')), std::string::npos);
+  for (const CertifiedRoot& root : expected.explanation.certification.roots)
+    EXPECT_NE(text.find(CertifiedRootText(root, ',')), std::string::npos);
   for (const MethodId method : kAllMethods)
     EXPECT_NE(text.find(MethodRussianName(method)), std::string::npos) << MethodKey(method);
   // Every row of every iteration table of the lines' method: n, x_n, f(x_n) on one line.

@@ -212,8 +212,8 @@ TEST_P(ReportConclusionParts, SaysWhatTheSolveGave) {
   }
   // Every certified root is named in the first paragraph.
   ASSERT_FALSE(paragraphs.empty());
-  for (const Enclosure& root : solve.explanation.certification.roots)
-    EXPECT_NE(paragraphs.front().find(CertifiedRootText(root.low, ',')), std::string::npos);
+  for (const CertifiedRoot& root : solve.explanation.certification.roots)
+    EXPECT_NE(paragraphs.front().find(CertifiedRootText(root, ',')), std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(
