@@ -17,10 +17,11 @@ namespace rootscan {
 namespace {
 
 SolveForReport ForReport(const std::array<std::string, 5>& fields,
-                         MethodId method = MethodId::kSecant, std::vector<std::string> notes = {}) {
-  const ExpectedSolve solve = SolveAsTheCommandLine(fields, Equation::BuiltIn(), method);
+                         MethodId method = MethodId::kSecant, std::vector<std::string> notes = {},
+                         const Equation& equation = Equation::BuiltIn()) {
+  const ExpectedSolve solve = SolveAsTheCommandLine(fields, equation, method);
   SolveForReport report;
-  report.equation = "e^x/x^3-sin^3(x)-2=0";
+  report.equation = equation.DisplayText();
   report.date = "01.09.2026";
   report.version = "9.9.9";
   report.fields = fields;
@@ -193,6 +194,7 @@ struct ConclusionCase {
   std::string name;
   std::array<std::string, 5> fields;
   std::vector<std::string> parts;  // each held by some paragraph
+  std::string equation = {};       // the built-in one when empty
 };
 
 void PrintTo(const ConclusionCase& c, std::ostream* os) {
@@ -203,7 +205,9 @@ class ReportConclusionParts : public ::testing::TestWithParam<ConclusionCase> {}
 
 TEST_P(ReportConclusionParts, SaysWhatTheSolveGave) {
   const ConclusionCase& c = GetParam();
-  const SolveForReport solve = ForReport(c.fields);
+  const SolveForReport solve =
+      ForReport(c.fields, MethodId::kSecant, {},
+                c.equation.empty() ? Equation::BuiltIn() : Equation::Parse(c.equation, ','));
   const std::vector<std::string> paragraphs = ConclusionParagraphs(solve);
   for (const std::string& part : c.parts) {
     EXPECT_TRUE(std::any_of(paragraphs.begin(), paragraphs.end(), [&](const std::string& p) {
@@ -234,7 +238,15 @@ INSTANTIATE_TEST_SUITE_P(
              "6,1320009031 — строка 3", "в каждой строке отчёта сошёлся к доказанному корню"}},
         ConclusionCase{"no_root",
                        {"5,3", "5,4", "0,01", "0,0001", "0,1"},
-                       {"На [5,3000000; 5,4000000] доказанных корней нет."}}),
+                       {"На [5,3000000; 5,4000000] доказанных корней нет."}},
+        // A triple root, proven exactly: its multiplicity goes with it; the line's secants
+        // stopped short of it.
+        ConclusionCase{"multiple_root",
+                       {"0", "2", "0,03", "0,0001", "0,1"},
+                       {"доказано корней: 1 — 1,0000000000 (кратность 3).",
+                        "1,0000000000 (кратность 3) — ни одна строка (корень пропущен)",
+                        "строка 1 — не корень"},
+                       "(x-1)^3"}),
     [](const ::testing::TestParamInfo<ConclusionCase>& info) { return info.param.name; });
 
 // The certified roots' table names the lines that stand for each root, or says it was missed.
