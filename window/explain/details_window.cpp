@@ -20,7 +20,6 @@ QString Number(Extended x, char separator) {
   return QString::fromStdString(NumberToFixedText(x, 7, 7, separator));
 }
 
-
 }  // namespace
 
 DetailsWindow::DetailsWindow(QWidget* parent)
