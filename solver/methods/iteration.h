@@ -15,7 +15,8 @@
 // M1 and the sign of f' come from ball arithmetic where the function offers them
 // (EquationFunction); otherwise, or where the proof found f unbounded, from f' at the two
 // ends and the chord between them, as a student would estimate them. Where f' changes sign
-// the iteration still runs, with lambda signed as the chord across the sign change.
+// the iteration still runs, with lambda signed as the chord across the sign change (f at
+// the two ends).
 #pragma once
 
 #include <algorithm>
@@ -33,27 +34,32 @@ struct Iteration {
 
   template <class F>
   static State Start(F& f, const MethodStart& s, MethodRun& run) {
-    std::optional<SlopeOnBracket> slope;
+    SlopeOnBracket slope;
     if constexpr (requires { f.Unrecorded().ProvenSlope(s.X, s.XNext); })
       slope = f.Unrecorded().ProvenSlope(s.X, s.XNext);
-    if (slope && slope->M1 && !std::isfinite(*slope->M1))
-      slope->M1.reset();
-    if (!slope || slope->sign == 0 || !slope->M1) {
-      const auto atX = f.ValueAndDerivatives(s.X);
-      const auto atXNext = f.ValueAndDerivatives(s.XNext);
-      const Extended rise = Sub(atXNext.value, atX.value);
-      if (!slope)
-        slope = SlopeOnBracket{};
-      if (slope->sign == 0)
-        slope->sign = rise > 0 ? 1 : rise < 0 ? -1 : 0;
-      if (!slope->M1) {
-        slope->M1 = std::max({std::fabs(atX.first), std::fabs(atXNext.first),
-                              std::fabs(Div(rise, Sub(s.XNext, s.X)))});
+    if (slope.M1 && !std::isfinite(*slope.M1))
+      slope.M1.reset();
+    if (slope.sign == 0 || !slope.M1) {
+      Extended fX, fXNext, steepest = 0;
+      if (slope.M1) {  // only the sign is missing: f at the ends gives it
+        fX = f(s.X);
+        fXNext = f(s.XNext);
+      } else {
+        const auto atX = f.ValueAndDerivatives(s.X);
+        const auto atXNext = f.ValueAndDerivatives(s.XNext);
+        fX = atX.value;
+        fXNext = atXNext.value;
+        steepest = std::max(std::fabs(atX.first), std::fabs(atXNext.first));
       }
+      const Extended rise = Sub(fXNext, fX);
+      if (slope.sign == 0)
+        slope.sign = rise > 0 ? 1 : rise < 0 ? -1 : 0;
+      if (!slope.M1)
+        slope.M1 = std::max(steepest, std::fabs(Div(rise, Sub(s.XNext, s.X))));
     }
-    const Extended lambda = Div(slope->sign, *slope->M1);
+    const Extended lambda = Div(slope.sign, *slope.M1);
     run.lambda = lambda;
-    run.q = slope->q;
+    run.q = slope.q;
     const Extended x0 = Add(s.X, Div(Sub(s.XNext, s.X), 2));
     const Extended fx0 = f(x0);
     run.start = TracePoint{x0, fx0};

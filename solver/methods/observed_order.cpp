@@ -50,6 +50,14 @@ ObservedConvergence ObserveConvergence(const std::vector<Extended>& errors, Exte
     if (before < 0)
       result.order = (logs[usable - 1] - lnScale) / before;
   } else {
+    // Errors that rise again somewhere (bisection's midpoints land near the root by chance
+    // and move off again) scatter about the line by a decade or so: only a fall over the
+    // whole span outweighs that.
+    bool irregular = false;
+    for (std::size_t n = first; n + 1 < usable; ++n)
+      irregular |= !(logs[n + 1] < logs[n]);
+    if (irregular && logs[first] - logs[last] < span)
+      return result;
     Extended meanX = 0, meanY = 0;
     for (std::size_t n = first; n <= last; ++n) {
       meanX += logs[n];

@@ -8,8 +8,10 @@
 // p is the slope of the line through the points (ln e_n, ln e_(n+1)) of the last steps, back
 // to where ln e_n has fallen by kOrderSpanDecades or to x_0. The line is fitted by orthogonal
 // least squares, since both coordinates are errors: bisection's irregular errors then give a
-// slope near 1 instead of one flattened by their scatter. A fit takes ln C out of the
-// estimate, and for the linear methods C is the mean ratio e_(n+1) / e_n over those steps.
+// slope near 1 instead of one flattened by their scatter. Errors that rise again anywhere
+// among those steps scatter by about a decade, so they must fall by the whole span for a fit
+// (bisection: some 20 steps), or give none. A fit takes ln C out of the estimate, and for the
+// linear methods C is the mean ratio e_(n+1) / e_n over those steps.
 //
 // Two-point methods (the secants, and TOMS 748's interpolations) obey e_(n+1) ~ C e_n e_(n-1):
 // their steps alternate between long and short, and the local order of the last triple,

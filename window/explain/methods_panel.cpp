@@ -145,9 +145,10 @@ void MethodsPanel::Show(std::vector<MethodReport> reports, char separator) {
     QTableWidgetItem* conditions = methods_->item(row, kConditionsColumn);
     conditions->setForeground(ConditionsColour(r.conditions.verdict));
     conditions->setTextAlignment(Qt::AlignCenter);
-    QFont bold = conditions->font();
-    bold.setBold(true);
-    conditions->setFont(bold);
+    QFont mark = methods_->font();
+    mark.setBold(true);
+    mark.setPointSizeF(mark.pointSizeF() * 1.3);
+    conditions->setFont(mark);
     conditions->setToolTip(
         QString::fromStdString(ConditionsDescription(r.run.method, r.conditions, separator)));
   }

@@ -112,6 +112,23 @@ TEST(ObservedOrder, BisectionAtRandomRootsStaysLinear) {
   }
 }
 
+// A few bisection steps scatter too much for a slope: at the default tolerance, 1E-4 on a
+// bracket of 0,01, its errors (of the root near 5,16) rise and fall over two decades.
+TEST(ObservedOrder, IrregularErrorsNeedTheWholeSpan) {
+  const std::vector<Extended> seven = {5.59e-4L, 4.44e-3L, 1.94e-3L, 6.91e-4L,
+                                       6.57e-5L, 2.47e-4L, 9.06e-5L, 1.24e-5L};
+  EXPECT_FALSE(ObserveConvergence(seven, kFloor, 1, OrderEstimator::kFit, true).order);
+  // The same scatter over eight decades does give one.
+  std::vector<Extended> longer = seven;
+  for (int k = 0; k < 4; ++k) {
+    for (std::size_t n = 0; n < seven.size(); ++n)
+      longer.push_back(longer[longer.size() - seven.size()] * 1e-2L);
+  }
+  const auto seen = ObserveConvergence(longer, kFloor, 1, OrderEstimator::kFit, true);
+  ASSERT_TRUE(seen.order);
+  EXPECT_NEAR(static_cast<double>(*seen.order), 1.0, 0.2);
+}
+
 TEST(ObservedOrder, NeedsThreeFallingErrorsAboveTheFloor) {
   struct Case {
     const char* name;
