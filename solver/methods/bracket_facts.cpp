@@ -71,6 +71,10 @@ BracketFacts ProveBracketFacts(const Equation& equation, Extended X, Extended XN
   std::deque<Piece> open = {{X, XNext, 0}};
   std::vector<Settled> pieces;  // every piece evaluated last, settled or not
   std::vector<int> firstSigns, secondSigns;
+  const auto both = [](const std::vector<int>& signs) {
+    return std::find(signs.begin(), signs.end(), 1) != signs.end() &&
+           std::find(signs.begin(), signs.end(), -1) != signs.end();
+  };
   int evaluations = 0;
   while (!open.empty()) {
     const Piece piece = open.front();
@@ -82,18 +86,22 @@ BracketFacts ProveBracketFacts(const Equation& equation, Extended X, Extended XN
     arb_mul_2exp_si(c + 2, c + 2, 1);  // f'' = 2 c2
     const int first = finite ? PieceSign(c + 1) : 0;
     const int second = finite ? PieceSign(c + 2) : 0;
+    // A sign settled over a piece holds for its halves too.
+    if (first != 0)
+      firstSigns.push_back(first);
+    if (second != 0)
+      secondSigns.push_back(second);
+    // Once both f' and f'' are proven to change sign, nothing more is to be learnt but
+    // tighter bounds: the pieces left are taken as they are.
     const Extended middle = piece.a + (piece.b - piece.a) / 2;
     const bool canSplit = piece.depth < kMaxDepth && piece.a < middle && middle < piece.b &&
-                          evaluations + static_cast<int>(open.size()) + 2 <= maxEvaluations;
+                          evaluations + static_cast<int>(open.size()) + 2 <= maxEvaluations &&
+                          !(both(firstSigns) && both(secondSigns));
     if ((first == 0 || second == 0) && canSplit) {
       open.push_back({piece.a, middle, piece.depth + 1});
       open.push_back({middle, piece.b, piece.depth + 1});
       continue;
     }
-    if (first != 0)
-      firstSigns.push_back(first);
-    if (second != 0)
-      secondSigns.push_back(second);
     pieces.push_back({first, second, balls::AbsLower(c + 1), balls::AbsUpper(c + 1),
                       balls::AbsUpper(c + 2), finite});
   }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "solver/methods/observed_order.h"
@@ -62,11 +63,21 @@ MethodReport SignChangeMeasure::Report(MethodRun run) {
   if (equation_ != nullptr && explanation_.coverage) {
     if (!facts_)
       facts_ = ProveBracketFacts(*equation_, start.X, start.XNext);
+    const BracketFacts* facts = &*facts_;
+    if (run.method == MethodId::kSecant && start.B > start.XNext) {
+      if (!secantFacts_) {
+        secantFacts_ = ProveBracketFacts(*equation_, start.X, start.B);
+        secantFacts_->fAtX = facts_->fAtX;
+        secantFacts_->fAtXNext = facts_->fAtXNext;
+        secantFacts_->finite = facts_->finite;
+      }
+      facts = &*secantFacts_;
+    }
     std::optional<PointSigns> atStart;
     if (run.method == MethodId::kNewton && run.start)
       atStart = ProvePointSigns(*equation_, run.start->x);
     report.conditions =
-        ConditionsOf(run.method, *facts_, start.X, start.XNext, start.tolerance, atStart);
+        ConditionsOf(run.method, *facts, start.X, start.XNext, start.tolerance, atStart);
   }
 
   // Every method sets x_0 before its first step.

@@ -64,7 +64,8 @@ class SignChangeMeasure {
   const Equation* equation_;
   const RefinementRecord& record_;
   const SolveExplanation& explanation_;
-  std::optional<BracketFacts> facts_;
+  std::optional<BracketFacts> facts_;        // on [X, X']
+  std::optional<BracketFacts> secantFacts_;  // on [X, B], where the program's secant starts
   std::map<std::size_t, RootMeasure> roots_;
 };
 

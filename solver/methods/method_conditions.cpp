@@ -142,14 +142,17 @@ const char* ConditionKey(Condition condition) {
   return "";
 }
 
-const char* ConditionRussian(Condition condition) {
+const char* ConditionRussian(Condition condition, MethodId method) {
+  // The program's secant starts from X and B: its f' and f'' must keep their signs over
+  // the whole stretch between them.
+  const bool fromB = method == MethodId::kSecant;
   switch (condition) {
     case Condition::kSignChange:
       return "f непрерывна на [X; X′] и f(X)·f(X′) < 0";
     case Condition::kSlopeSign:
-      return "f′ сохраняет знак на [X; X′]";
+      return fromB ? "f′ сохраняет знак на [X; B]" : "f′ сохраняет знак на [X; X′]";
     case Condition::kCurvatureSign:
-      return "f″ сохраняет знак на [X; X′]";
+      return fromB ? "f″ сохраняет знак на [X; B]" : "f″ сохраняет знак на [X; X′]";
     case Condition::kNewtonStart:
       return "f(x₀)·f″(x₀) > 0 в начальной точке";
     case Condition::kContraction:

@@ -3,7 +3,8 @@
 //
 //   every method         f(X) f(X') < 0, f continuous on [X, X']: a root to converge to
 //   secants, chords,     f' and f'' keep their signs on [X, X']: f is monotone and bends
-//   Newton, combined     one way, so the points approach the root from one side
+//   Newton, combined     one way, so the points approach the root from one side; for the
+//                        program's secant, which starts from X and B, on [X, B]
 //   Newton               also f(x0) f''(x0) > 0 at its starting point
 //   simple iteration     q = 1 - m1 / M1 < 1: x - f(x) / M1 is a contraction
 //   bisection, Brent     the sign change alone; bisection needs ceil(log2((X' - X) / eps))
@@ -43,6 +44,8 @@ struct MethodConditions {
   std::optional<int> aPrioriSteps;  // bisection, for a positive tolerance
 };
 
+// `facts` hold on the stretch the method's conditions ask for (the bracket; for the
+// program's secant [X, B], with the signs at X and X' and the continuity of the bracket);
 // `start` is the method's x0 (Newton's starting end), when it has one.
 MethodConditions ConditionsOf(MethodId method, const BracketFacts& facts, Extended X,
                               Extended XNext, Extended tolerance,
@@ -55,7 +58,8 @@ std::vector<Condition> ConditionsOfMethod(MethodId method);
 // "contraction".
 const char* ConditionsVerdictKey(ConditionsVerdict verdict);
 const char* ConditionKey(Condition condition);
-// The condition as the window states it (UTF-8), such as "f″ сохраняет знак на [X; X′]".
-const char* ConditionRussian(Condition condition);
+// The condition of `method` as the window states it (UTF-8), such as "f″ сохраняет знак на
+// [X; X′]".
+const char* ConditionRussian(Condition condition, MethodId method);
 
 }  // namespace rootscan

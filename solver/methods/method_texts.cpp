@@ -71,20 +71,21 @@ std::string ConditionsDescription(MethodId method, const MethodConditions& condi
   std::vector<std::string> lines;
   switch (conditions.verdict) {
     case ConditionsVerdict::kProven: {
-      std::string proven = "Доказано на [X; X′]:";
+      std::string proven = "Доказано:";
       for (const Condition condition : ConditionsOfMethod(method))
-        proven += std::string("\n  ") + ConditionRussian(condition);
+        proven += std::string("\n  ") + ConditionRussian(condition, method);
       lines.push_back(proven);
       break;
     }
     case ConditionsVerdict::kFailed:
-      lines.push_back(std::string("Не выполнено: ") + ConditionRussian(*conditions.condition));
+      lines.push_back(std::string("Не выполнено: ") +
+                      ConditionRussian(*conditions.condition, method));
       lines.push_back("Метод работает как обычно, но сходимость не гарантирована.");
       break;
     case ConditionsVerdict::kUndecided:
       lines.push_back(conditions.condition ? std::string("Не удалось ни доказать, ни "
                                                          "опровергнуть: ") +
-                                                 ConditionRussian(*conditions.condition)
+                                                 ConditionRussian(*conditions.condition, method)
                                            : std::string("Условия не проверялись."));
       break;
   }
@@ -101,7 +102,7 @@ std::string ConditionsDescription(MethodId method, const MethodConditions& condi
   add("M₂", conditions.M2);
   add("q", conditions.q);
   if (!bounds.empty())
-    lines.push_back(bounds);
+    lines.push_back((method == MethodId::kSecant ? "На [X; B]: " : "На [X; X′]: ") + bounds);
   if (conditions.aPrioriSteps)
     lines.push_back("Шагов не больше ⌈log₂((X′ − X)/ε)⌉ = " +
                     std::to_string(*conditions.aPrioriSteps));

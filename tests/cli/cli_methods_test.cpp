@@ -139,7 +139,8 @@ std::string Decimal(const char* format, Extended x) {
 
 // The table reads as the JSON: each row's cells are the record's members, the order with
 // the textbook's beside it, the rate for the linear methods. The wide brackets of the second
-// input fail several methods' conditions.
+// input fail several methods' conditions, the fine ones of the first none but the program's
+// secant's.
 TEST(CliMethods, CompareAddsATablePerSignChangeAfterTheReport) {
   for (const Args& input :
        {kInputs[0], Args{"--separator", ",", "0,5", "7", "0,7", "0,00001", "0,1"}}) {
@@ -156,7 +157,7 @@ TEST(CliMethods, CompareAddsATablePerSignChangeAfterTheReport) {
       rows.push_back(row);
     const std::size_t perTable = 2 + kAllMethods.size() + 1;  // heading, header, rows, blank
     ASSERT_EQ(rows.size() + 1, doc["roots"].size() * perTable);
-    int failed = 0;
+    int failed = 0;  // besides the program's secant, whose start B lies far off
     for (std::size_t n = 0; n < doc["roots"].size(); ++n) {
       const std::size_t first = n * perTable;
       EXPECT_EQ(rows[first].rfind("Смена знака " + std::to_string(n + 1) + ": [", 0), 0u);
@@ -187,7 +188,7 @@ TEST(CliMethods, CompareAddsATablePerSignChangeAfterTheReport) {
         EXPECT_EQ(conditions, key == "failed"
                                   ? key + ":" + method["failed_condition"].get<std::string>()
                                   : key);
-        failed += key == "failed";
+        failed += key == "failed" && id != "secant";
         EXPECT_EQ(order, method["order"].is_null()
                              ? "-"
                              : Decimal("%.2Lf", method["order"].get<Extended>()));

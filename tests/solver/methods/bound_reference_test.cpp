@@ -108,24 +108,36 @@ TEST(BoundReference, ErrorsBoundsAndConditionsAgreeWithFiftyDigits) {
     const std::vector<Real> roots = ReferenceRoots(g, -2.5, 2.5);
     for (std::size_t r = 0; r < all.size(); ++r) {
       const RefinementRecord& record = explanation.records[r];
-      // The bracket as the reference sees it.
-      Real least = 1e9, most = 0, leastCurvature = 1e9, mostCurvature = 0;
-      bool slopePositive = false, slopeNegative = false;
-      bool curvaturePositive = false, curvatureNegative = false;
-      for (int i = 0; i <= 100; ++i) {
-        const Real x = Real(record.scanPoint) +
-                       (Real(record.nextScanPoint) - Real(record.scanPoint)) * i / 100;
-        const Real d1 = g.F1(x), d2 = g.F2(x);
-        least = std::min(least, Real(abs(d1)));
-        most = std::max(most, Real(abs(d1)));
-        leastCurvature = std::min(leastCurvature, Real(abs(d2)));
-        mostCurvature = std::max(mostCurvature, Real(abs(d2)));
-        (d1 > 0 ? slopePositive : slopeNegative) |= d1 != 0;
-        (d2 > 0 ? curvaturePositive : curvatureNegative) |= d2 != 0;
-      }
+      // f' and f'' as the reference sees them on a stretch: the bracket, or for the
+      // program's secant the stretch from X to B = 2.
+      struct Seen {
+        Real least = 1e9, most = 0, mostCurvature = 0;
+        bool slopePositive = false, slopeNegative = false;
+        bool curvaturePositive = false, curvatureNegative = false;
+      };
+      const auto look = [&](const Real& from, const Real& to) {
+        Seen seen;
+        for (int i = 0; i <= 200; ++i) {
+          const Real x = from + (to - from) * i / 200;
+          const Real d1 = g.F1(x), d2 = g.F2(x);
+          seen.least = std::min(seen.least, Real(abs(d1)));
+          seen.most = std::max(seen.most, Real(abs(d1)));
+          seen.mostCurvature = std::max(seen.mostCurvature, Real(abs(d2)));
+          (d1 > 0 ? seen.slopePositive : seen.slopeNegative) |= d1 != 0;
+          (d2 > 0 ? seen.curvaturePositive : seen.curvatureNegative) |= d2 != 0;
+        }
+        return seen;
+      };
+      const Seen onBracket = look(record.scanPoint, record.nextScanPoint);
+      const Seen fromXToB = look(record.scanPoint, 2);
       for (const MethodReport& report : all[r]) {
         SCOPED_TRACE(MethodKey(report.run.method));
         const MethodConditions& c = report.conditions;
+        const Seen& seen = report.run.method == MethodId::kSecant ? fromXToB : onBracket;
+        const Real least = seen.least, most = seen.most, mostCurvature = seen.mostCurvature;
+        const bool slopePositive = seen.slopePositive, slopeNegative = seen.slopeNegative;
+        const bool curvaturePositive = seen.curvaturePositive;
+        const bool curvatureNegative = seen.curvatureNegative;
         if (c.M1) {
           EXPECT_GE(Real(*c.M1), most);
           EXPECT_GE(Real(*c.M2), mostCurvature);

@@ -91,7 +91,10 @@ TEST(MethodComparison, AFunctionWithoutTheEquationIsMeasuredPlainly) {
     EXPECT_EQ(plain[m].conditions.verdict, ConditionsVerdict::kUndecided);
     EXPECT_FALSE(plain[m].conditions.condition);
     EXPECT_TRUE(plain[m].bounds.empty());
-    EXPECT_EQ(proven[m].conditions.verdict, ConditionsVerdict::kProven);
+    // The program's secant starts from B = 7, beyond the zeros of f' on [X, B].
+    EXPECT_EQ(proven[m].conditions.verdict, plain[m].run.method == MethodId::kSecant
+                                                ? ConditionsVerdict::kFailed
+                                                : ConditionsVerdict::kProven);
     ASSERT_EQ(plain[m].errors.size(), plain[m].run.steps.size() + 1);
     if (plain[m].run.method == MethodId::kIteration)
       continue;  // without proven bounds, its lambda comes from f' at the ends

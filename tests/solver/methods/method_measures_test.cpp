@@ -75,7 +75,10 @@ TEST(MethodMeasures, SmoothSimpleRootsShowTheirTextbookOrders) {
         for (const MethodReport& report : solved.methods[r]) {
           const MethodId method = report.run.method;
           SCOPED_TRACE(MethodKey(method));
-          EXPECT_EQ(report.conditions.verdict, ConditionsVerdict::kProven);
+          // (The program's secant is judged on [X, B], measured elsewhere.)
+          if (method != MethodId::kSecant) {
+            EXPECT_EQ(report.conditions.verdict, ConditionsVerdict::kProven);
+          }
           if (report.verdict.verdict != Verdict::kRoot)
             continue;  // the secant from B may go to another root: measured elsewhere
           ++measured;
@@ -169,6 +172,9 @@ TEST(MethodMeasures, ConditionsOnWideAndFineBrackets) {
       {wide, 1, kNewton, V::kFailed, Condition::kCurvatureSign},  // [4,0; 4,7]
       {wide, 1, kIteration, V::kProven, std::nullopt},
       {fine, 0, kNewton, V::kProven, std::nullopt},
+      // The program's secant starts from B = 7: f' vanishes near 4,9 and 5,9 on [X, B].
+      {fine, 0, kSecant, V::kFailed, Condition::kSlopeSign},
+      {fine, 0, kSecantBracket, V::kProven, std::nullopt},
       {fine, 0, kCombined, V::kProven, std::nullopt},
       {fine, 1, kNewton, V::kProven, std::nullopt},
       {fine, 2, kCombined, V::kProven, std::nullopt},
