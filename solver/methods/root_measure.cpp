@@ -147,6 +147,8 @@ void SetRoot(arb_t out, const PreciseRoot& root) {
 }  // namespace
 
 Extended RootMeasure::Error(Extended x) const {
+  if (!std::isfinite(x))
+    return std::numeric_limits<Extended>::infinity();
   Ball xi, distance;
   SetRoot(xi, root_);
   balls::SetExact(distance, x);
