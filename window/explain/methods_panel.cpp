@@ -11,6 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "solver/methods/method_texts.h"
 #include "window/explain/iteration_csv.h"
 #include "window/explain/verdict_look.h"
 
@@ -26,11 +27,35 @@ QString Short(Extended x, char separator) {
   return QString::asprintf("%.2Le", x).replace(QLatin1Char('.'), QLatin1Char(separator));
 }
 
-QString Order(Extended p, char separator) {
-  return QString::asprintf("%.2Lf", p).replace(QLatin1Char('.'), QLatin1Char(separator));
+const QString kNone = QStringLiteral("—");
+
+constexpr int kVerdictColumn = 5;
+constexpr int kConditionsColumn = 6;
+
+QColor ConditionsColour(ConditionsVerdict verdict) {
+  switch (verdict) {
+    case ConditionsVerdict::kProven:
+      return QColor(0, 140, 60);
+    case ConditionsVerdict::kFailed:
+      return QColor(210, 0, 0);
+    case ConditionsVerdict::kUndecided:
+      break;
+  }
+  return QColor(110, 110, 110);
 }
 
-const QString kNone = QStringLiteral("—");
+// ✓ proven, ✗ failed, ? undecided, each in a colour of its own so the mark reads at a glance.
+QString ConditionsMark(ConditionsVerdict verdict) {
+  switch (verdict) {
+    case ConditionsVerdict::kProven:
+      return QStringLiteral("✓");
+    case ConditionsVerdict::kFailed:
+      return QStringLiteral("✗");
+    case ConditionsVerdict::kUndecided:
+      break;
+  }
+  return QStringLiteral("?");
+}
 
 QTableWidget* MakeTable(QWidget* parent, const QStringList& header) {
   auto* table = new QTableWidget(parent);
@@ -55,10 +80,10 @@ MethodsPanel::MethodsPanel(QWidget* parent)
       methods_(MakeTable(
           this, {QStringLiteral("Метод"), QStringLiteral("Итераций"), QStringLiteral("Вычислений"),
                  QStringLiteral("Значение"), QStringLiteral("До корня"), QStringLiteral("Вердикт"),
-                 QStringLiteral("Порядок")})),
-      iterations_(
-          MakeTable(this, {QStringLiteral("n"), QStringLiteral("xₙ"), QStringLiteral("f(xₙ)"),
-                           QStringLiteral("|xₙ − xₙ₋₁|"), QStringLiteral("Погрешность")})),
+                 QStringLiteral("Условия"), QStringLiteral("Порядок"), QStringLiteral("C")})),
+      iterations_(MakeTable(this, {QStringLiteral("n"), QStringLiteral("xₙ"),
+                                   QStringLiteral("f(xₙ)"), QStringLiteral("|xₙ − xₙ₋₁|"),
+                                   QStringLiteral("Погрешность"), QStringLiteral("Оценка")})),
       back_(new QPushButton(QStringLiteral("Шаг назад"), this)),
       forward_(new QPushButton(QStringLiteral("Шаг вперёд"), this)),
       copy_(new QPushButton(QStringLiteral("Копировать"), this)),
@@ -108,12 +133,24 @@ void MethodsPanel::Show(std::vector<MethodReport> reports, char separator) {
     QString evaluations = QString::number(r.run.evaluations);
     if (r.run.derivativeEvaluations > 0)
       evaluations += QStringLiteral("/%1").arg(r.run.derivativeEvaluations);
-    SetRow(methods_, static_cast<int>(m),
+    const auto row = static_cast<int>(m);
+    SetRow(methods_, row,
            {QString::fromUtf8(MethodRussianName(r.run.method)), QString::number(r.run.iterations),
             evaluations, r.run.value ? Value(*r.run.value, separator) : kNone,
             r.verdict.distance ? Short(*r.verdict.distance, separator) : kNone,
-            VerdictWords(r.verdict.verdict), r.order ? Order(*r.order, separator) : kNone});
-    methods_->item(static_cast<int>(m), 5)->setForeground(VerdictColour(r.verdict.verdict));
+            VerdictWords(r.verdict.verdict), ConditionsMark(r.conditions.verdict),
+            QString::fromStdString(OrderText(r, separator, kNone.toStdString())),
+            QString::fromStdString(RateText(r, separator, kNone.toStdString()))});
+    methods_->item(row, kVerdictColumn)->setForeground(VerdictColour(r.verdict.verdict));
+    QTableWidgetItem* conditions = methods_->item(row, kConditionsColumn);
+    conditions->setForeground(ConditionsColour(r.conditions.verdict));
+    conditions->setTextAlignment(Qt::AlignCenter);
+    QFont mark = methods_->font();
+    mark.setBold(true);
+    mark.setPointSizeF(mark.pointSizeF() * 1.3);
+    conditions->setFont(mark);
+    conditions->setToolTip(
+        QString::fromStdString(ConditionsDescription(r.run.method, r.conditions, separator)));
   }
   methods_->resizeColumnsToContents();
   FillIterations();
@@ -151,15 +188,20 @@ void MethodsPanel::FillIterations() {
   const auto error = [&](std::size_t n) {
     return n < report->errors.size() ? Short(report->errors[n], separator_) : kNone;
   };
+  const auto bound = [&](std::size_t n) {
+    return n < report->bounds.size() && report->bounds[n] ? Short(*report->bounds[n], separator_)
+                                                          : kNone;
+  };
   iterations_->setRowCount(static_cast<int>(run.steps.size()) + 1);
   SetRow(iterations_, 0,
          {QStringLiteral("0"), Value(run.start->x, separator_), Short(run.start->fx, separator_),
-          kNone, error(0)});
+          kNone, error(0), bound(0)});
   for (const MethodStep& step : run.steps) {
+    const auto n = static_cast<std::size_t>(step.n);
     SetRow(iterations_, step.n,
            {QString::number(step.n), Value(step.x, separator_),
-            step.fx ? Short(*step.fx, separator_) : kNone, Short(step.step, separator_),
-            error(static_cast<std::size_t>(step.n))});
+            step.fx ? Short(*step.fx, separator_) : kNone, Short(step.step, separator_), error(n),
+            bound(n)});
   }
   iterations_->resizeColumnsToContents();
 }
