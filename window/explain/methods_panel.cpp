@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -71,8 +72,13 @@ MethodsPanel::MethodsPanel(QWidget* parent)
   buttons->addWidget(save_);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(methods_);
-  layout->addWidget(iterations_);
+  // The two tables share the room as the user drags it; the buttons stay in sight below.
+  auto* tables = new QSplitter(Qt::Vertical, this);
+  tables->addWidget(methods_);
+  tables->addWidget(iterations_);
+  tables->setChildrenCollapsible(false);
+  tables->setSizes({240, 200});
+  layout->addWidget(tables, 1);
   layout->addLayout(buttons);
   methods_->installEventFilter(this);
   iterations_->installEventFilter(this);

@@ -47,6 +47,9 @@ void RootExplainer::SolveEnded(char separator, const Equation& equation) {
   // Grey while the box is empty, and never part of its text: the report lines stay as
   // they are.
   report_.setPlaceholderText(CancellationText(explanation_, separator));
+  // Qt repaints the box only when its place-holder comes or goes, not when one note
+  // replaces another: the latest cancel's note would stay hidden behind the first's.
+  report_.viewport()->update();
   overlay_->Show(explanation_, separator);
   picture_->Show(nullptr, 0);
   if (details_ != nullptr) {
