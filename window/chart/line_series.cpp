@@ -13,6 +13,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -42,6 +43,10 @@ constexpr double kMagnifyBelow = 1e-3;
 // the plot's size is not known yet.
 constexpr double kLabelGap = 10;
 constexpr double kOffsetGap = 2;
+
+// The automatic y range leaves out the points closer to a pole than this share of the x
+// range: a few pixel columns, where the line runs up the asymptote anyway.
+constexpr double kPoleNeighbourhood = 0.01;
 
 void ShowTicks(QCategoryAxis& axis, const AxisTicks& ticks, double origin, double scale) {
   for (const QString& label : axis.categoriesLabels())
@@ -85,6 +90,33 @@ void Widen(double& low, double& high) {
     low = centre - least / 2;
     high = centre + least / 2;
   }
+}
+
+// The lowest and highest y of the points farther than `reach` from every pole (ascending);
+// false when no point is that far.
+bool RangeAwayFromPoles(const OrderedPoints& points, const std::vector<double>& poles, double reach,
+                        double& low, double& high) {
+  const std::span<const double> xs = points.Xs();
+  const std::span<const double> ys = points.Ys();
+  bool any = false;
+  std::size_t begin = 0;
+  const auto take = [&](std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+      low = any ? std::min(low, ys[i]) : ys[i];
+      high = any ? std::max(high, ys[i]) : ys[i];
+      any = true;
+    }
+  };
+  for (const double pole : poles) {
+    const auto near = std::lower_bound(xs.begin(), xs.end(), pole - reach);
+    const auto far = std::upper_bound(xs.begin(), xs.end(), pole + reach);
+    const std::size_t nearIndex = static_cast<std::size_t>(near - xs.begin());
+    if (nearIndex > begin)
+      take(nearIndex);
+    begin = std::max(begin, static_cast<std::size_t>(far - xs.begin()));
+  }
+  take(xs.size());
+  return any;
 }
 
 }  // namespace
@@ -183,6 +215,27 @@ std::vector<LineSeries::Line> LineSeries::Lines() {
   return all;
 }
 
+void LineSeries::AddPoles(const std::vector<double>& xs) {
+  std::vector<double>& poles = poles_[current_];
+  const std::size_t before = poles.size();
+  poles.insert(poles.end(), xs.begin(), xs.end());
+  std::sort(poles.begin(), poles.end());
+  poles.erase(std::unique(poles.begin(), poles.end()), poles.end());
+  if (poles.size() != before) {
+    // The automatic y range may shrink, even without new points.
+    if (automatic_)
+      ApplyView();
+  }
+}
+
+std::vector<double> LineSeries::Poles() const {
+  std::vector<double> all;
+  for (const auto& [line, poles] : poles_)
+    all.insert(all.end(), poles.begin(), poles.end());
+  std::sort(all.begin(), all.end());
+  return all;
+}
+
 void LineSeries::Hold() {
   held_ = true;
 }
@@ -276,6 +329,29 @@ void LineSeries::ApplyView() {
                    : ViewBox{std::min(span.xMin, own.xMin), std::max(span.xMax, own.xMax),
                              std::min(span.yMin, own.yMin), std::max(span.yMax, own.yMax)};
       first = false;
+    }
+    // Less the points beside the poles, unless nothing else is left.
+    if (!poles_.empty()) {
+      const double reach = kPoleNeighbourhood * (span.xMax - span.xMin);
+      double low = 0, high = 0;
+      bool any = false;
+      for (int n = 0; n < LineCount(); ++n) {
+        const Line line = LineAt(n);
+        if (line.points.Committed() == 0)
+          continue;
+        double lineLow = line.points.LowestY(), lineHigh = line.points.HighestY();
+        const auto poles = poles_.find(n);
+        if (poles != poles_.end() &&
+            !RangeAwayFromPoles(line.points, poles->second, reach, lineLow, lineHigh))
+          continue;
+        low = any ? std::min(low, lineLow) : lineLow;
+        high = any ? std::max(high, lineHigh) : lineHigh;
+        any = true;
+      }
+      if (any) {
+        span.yMin = low;
+        span.yMax = high;
+      }
     }
     const AxisScale scaleX = AutomaticScale(span.xMin, span.xMax, kMaxIntervalsX);
     const AxisScale scaleY = AutomaticScale(span.yMin, span.yMax, kMaxIntervalsY);
@@ -397,6 +473,7 @@ void LineSeries::Clear() {
     delete &line->qt;
   }
   lines_.clear();
+  poles_.clear();
   current_ = 0;
   for (auto& [series, points] : overlays_) {
     points.clear();

@@ -14,7 +14,10 @@
 //
 // Further lines (AddLine) share the axes and the view: each keeps its own points and
 // pyramid and is drawn by a Qt series of its own, so points of one line are never joined to
-// another's. The automatic ranges span the points of every line.
+// another's. The automatic ranges span the points of every line, but for the y range
+// those next to a pole of their line (AddPoles): a table point a hair from a pole has a
+// value that would flatten everything else. Such points stay, are drawn in any view the
+// user sets, and are saved.
 #pragma once
 
 #include <QList>
@@ -71,6 +74,11 @@ class LineSeries : public QObject {
   int CurrentLine() const { return current_; }
   QLineSeries& QtLine(int line) const;
   const MinMaxPyramid& Pyramid() const { return pyramid_; }
+
+  // Poles of f on the current line's equation, kept with that line until Clear().
+  void AddPoles(const std::vector<double>& xs);
+  // The poles of every line, ascending.
+  std::vector<double> Poles() const;
 
   // While held, nothing is drawn: a running solve action lets the window repaint without
   // showing its points before it has returned. Release() asks for the one redraw.
@@ -164,6 +172,7 @@ class LineSeries : public QObject {
   std::array<QGraphicsSimpleTextItem*, 2> offsets_{};  // x, y
   std::map<QXYSeries*, QList<QPointF>> overlays_;
   std::vector<std::unique_ptr<AddedLine>> lines_;
+  std::map<int, std::vector<double>> poles_;  // by line, ascending
   int current_ = 0;
   QChar decimalSeparator_ = QLatin1Char(',');
   QString groupSeparator_ = QStringLiteral(" ");

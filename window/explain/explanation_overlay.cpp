@@ -13,6 +13,7 @@
 #include <limits>
 
 #include "window/chart/line_series.h"
+#include "window/explain/pole_marks.h"
 #include "window/explain/verdict_look.h"
 
 namespace rootscan {
@@ -27,8 +28,6 @@ std::size_t Slot(Verdict verdict) {
   return static_cast<std::size_t>(verdict);
 }
 
-const QColor kFoundRootMark(60, 60, 60);
-const QColor kMissedRootMark(200, 0, 200);
 const QColor kSecant(0, 90, 200);
 
 constexpr qreal kMarkerSize = 10;
@@ -66,8 +65,8 @@ void ExplanationOverlay::CreateSeries() {
   secants_ = new QLineSeries;
   secants_->setPen(QPen(kSecant, 1, Qt::DashLine));
   line_.AddOverlay(secants_);
-  foundRoots_ = MakeScatter(kFoundRootMark, QScatterSeries::MarkerShapeRectangle, 7);
-  missedRoots_ = MakeScatter(kMissedRootMark, QScatterSeries::MarkerShapeRectangle, 7);
+  foundRoots_ = MakeScatter(RootMarkColour(false), QScatterSeries::MarkerShapeRectangle, 7);
+  missedRoots_ = MakeScatter(RootMarkColour(true), QScatterSeries::MarkerShapeRectangle, 7);
   line_.AddOverlay(foundRoots_);
   line_.AddOverlay(missedRoots_);
   for (const Verdict verdict : kVerdicts) {
@@ -284,12 +283,16 @@ QString ExplanationOverlay::TooltipAt(const QPointF& point) const {
 
 QString ExplanationOverlay::RecordTooltip(std::size_t record) const {
   const RefinementRecord& r = explanation_.records[record];
-  return QStringLiteral("%1-й корень: %2\nзначение %3\nитераций: %4\nf(значение) = %5")
-      .arg(r.index)
-      .arg(VerdictWords(explanation_.verdicts.records[record].verdict))
-      .arg(Number(*r.value, separator_))
-      .arg(r.iterations)
-      .arg(Short(*r.residual, separator_));
+  QString text = QStringLiteral("%1-й корень: %2\nзначение %3\nитераций: %4\nf(значение) = %5")
+                     .arg(r.index)
+                     .arg(VerdictWords(explanation_.verdicts.records[record].verdict))
+                     .arg(Number(*r.value, separator_))
+                     .arg(r.iterations)
+                     .arg(Short(*r.residual, separator_));
+  // The marker stands where the iteration stopped; the pole it crossed is elsewhere.
+  if (const QString pole = PoleOfRecordText(explanation_, record, separator_); !pole.isEmpty())
+    text += QLatin1Char('\n') + pole;
+  return text;
 }
 
 }  // namespace rootscan

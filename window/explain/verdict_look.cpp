@@ -45,4 +45,12 @@ QColor VerdictColour(Verdict verdict) {
   return {};
 }
 
+QColor RootMarkColour(bool missed) {
+  return missed ? QColor(200, 0, 200) : QColor(60, 60, 60);
+}
+
+QColor PoleColour() {
+  return QColor(0, 0, 0);
+}
+
 }  // namespace rootscan
