@@ -10,6 +10,8 @@
 namespace rootscan {
 
 QString VerdictWords(Verdict verdict);
+// What the verdict says of a line, in a few words for the chart's key.
+QString VerdictMeaning(Verdict verdict);
 QColor VerdictColour(Verdict verdict);
 
 // A certified root that some line found, or one that every line missed.
