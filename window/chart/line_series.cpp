@@ -189,7 +189,29 @@ int LineSeries::AddLine(const QString& name, const QColor& colour) {
     qt->attachAxis(&axisY_);
   }
   lines_.push_back(std::make_unique<AddedLine>(*qt));
+  ShowLegendEntries();
   return LineCount() - 1;
+}
+
+bool LineSeries::HasLegendEntry(int line) const {
+  return line <= 0 || line >= LineCount() ||
+         lines_[static_cast<std::size_t>(line - 1)]->points.Committed() > 0;
+}
+
+void LineSeries::ShowLegendEntries() {
+  const QChart* chart = line_.chart();
+  if (chart == nullptr)
+    return;
+  bool changed = false;
+  for (int line = 1; line < LineCount(); ++line) {
+    for (QLegendMarker* marker : chart->legend()->markers(&QtLine(line))) {
+      const bool shown = HasLegendEntry(line);
+      changed |= marker->isVisible() != shown;
+      marker->setVisible(shown);
+    }
+  }
+  if (changed)
+    emit legendChanged();
 }
 
 void LineSeries::SetCurrentLine(int line) {
@@ -279,6 +301,7 @@ void LineSeries::Redraw() {
     }
   }
   if (grew) {
+    ShowLegendEntries();
     // New points wholly outside a zoomed view would leave the user looking at nothing.
     const bool apart = added_.xMax < view_.xMin || added_.xMin > view_.xMax ||
                        added_.yMax < view_.yMin || added_.yMin > view_.yMax;
@@ -474,6 +497,7 @@ void LineSeries::Clear() {
   }
   lines_.clear();
   poles_.clear();
+  emit legendChanged();
   current_ = 0;
   for (auto& [series, points] : overlays_) {
     points.clear();

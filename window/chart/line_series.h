@@ -66,13 +66,16 @@ class LineSeries : public QObject {
   std::size_t Count() const;
 
   // Another line, drawn in `colour` with the legend entry `name`; returns its number (the
-  // series' own line is 0). The chart owns its Qt series.
+  // series' own line is 0). The chart owns its Qt series. Its entry shows once it has
+  // points: a solve that faulted at its first point leaves no empty entry.
   int AddLine(const QString& name, const QColor& colour);
   int LineCount() const { return 1 + static_cast<int>(lines_.size()); }
   // The line that AddXY adds to and Points() gives; 0 until another is chosen.
   void SetCurrentLine(int line);
   int CurrentLine() const { return current_; }
   QLineSeries& QtLine(int line) const;
+  // Whether the line has its legend entry: the series' own always, another with points.
+  bool HasLegendEntry(int line) const;
   const MinMaxPyramid& Pyramid() const { return pyramid_; }
 
   // Poles of f on the current line's equation, kept with that line until Clear().
@@ -125,6 +128,8 @@ class LineSeries : public QObject {
   void viewChanged();
   // Clear() has removed everything drawn.
   void cleared();
+  // A line's legend entry has come or gone.
+  void legendChanged();
 
  private:
   void ApplyView();
@@ -136,6 +141,8 @@ class LineSeries : public QObject {
   // Hands the chart the points worth drawing at the current size and view.
   void ShowReduced();
   void PlaceOverlays();
+  // Shows the legend entries of the lines that have points, hides the others'.
+  void ShowLegendEntries();
 
   // A line's parts: the series' own, or one added by AddLine.
   struct Line {
