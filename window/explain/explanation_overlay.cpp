@@ -9,6 +9,7 @@
 #include <QPen>
 #include <QScatterSeries>
 #include <QToolTip>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -249,10 +250,7 @@ bool ExplanationOverlay::ShowTooltipAt(QPoint position) {
     QToolTip::hideText();
     return false;
   }
-  QString text;
-  for (const std::size_t m : Coinciding(*hit))
-    text += (text.isEmpty() ? QString() : QStringLiteral("\n\n")) +
-            RecordTooltip(markerList_[m].record);
+  const QString text = GroupTooltip(*hit);
   // The tooltip stays while the pointer is on the marker.
   const QPoint centre = view_->mapFromScene(chart->mapToScene(Place(markerList_[*hit])));
   const int reach = static_cast<int>(std::ceil(markerSizes_[*hit] / 2 + kPointerSlack));
@@ -274,10 +272,18 @@ QString ExplanationOverlay::TooltipAt(const QPointF& point) const {
   }
   if (!nearest)
     return {};
+  return GroupTooltip(*nearest);
+}
+
+QString ExplanationOverlay::GroupTooltip(std::size_t m) const {
+  // In report order, as the lines stand in the report box, whichever marker was hit.
+  std::vector<std::size_t> records;
+  for (const std::size_t k : Coinciding(m))
+    records.push_back(markerList_[k].record);
+  std::sort(records.begin(), records.end());
   QString text;
-  for (const std::size_t m : Coinciding(*nearest))
-    text += (text.isEmpty() ? QString() : QStringLiteral("\n\n")) +
-            RecordTooltip(markerList_[m].record);
+  for (const std::size_t record : records)
+    text += (text.isEmpty() ? QString() : QStringLiteral("\n\n")) + RecordTooltip(record);
   return text;
 }
 

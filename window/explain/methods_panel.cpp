@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -12,6 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "window/chart/save_file_dialog.h"
 #include "window/explain/iteration_csv.h"
 #include "window/explain/verdict_look.h"
 
@@ -94,10 +94,11 @@ MethodsPanel::MethodsPanel(QWidget* parent)
   connect(copy_, &QPushButton::clicked, this,
           [this] { QApplication::clipboard()->setText(Csv()); });
   connect(save_, &QPushButton::clicked, this, [this] {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить таблицу"),
-                                                      QString(), QStringLiteral("CSV (*.csv)"));
+    const QString filter = QStringLiteral("CSV (*.csv)");
+    QString path = AskSaveFileName(this, QStringLiteral("Сохранить таблицу"), filter);
     if (path.isEmpty())
       return;
+    path = WithDefaultSuffix(path, DefaultSuffix(filter));  // as the chart's pictures get .png
     if (const QString failure = SaveCsv(path); !failure.isEmpty())
       QMessageBox::warning(this, QStringLiteral("Сохранить таблицу"), failure);
   });
