@@ -2,16 +2,17 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "solver/methods/method_texts.h"
+#include "window/chart/save_file_dialog.h"
 #include "window/explain/iteration_csv.h"
 #include "window/explain/verdict_look.h"
 
@@ -96,8 +97,13 @@ MethodsPanel::MethodsPanel(QWidget* parent)
   buttons->addWidget(save_);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(methods_);
-  layout->addWidget(iterations_);
+  // The two tables share the room as the user drags it; the buttons stay in sight below.
+  auto* tables = new QSplitter(Qt::Vertical, this);
+  tables->addWidget(methods_);
+  tables->addWidget(iterations_);
+  tables->setChildrenCollapsible(false);
+  tables->setSizes({240, 200});
+  layout->addWidget(tables, 1);
   layout->addLayout(buttons);
   methods_->installEventFilter(this);
   iterations_->installEventFilter(this);
@@ -113,10 +119,11 @@ MethodsPanel::MethodsPanel(QWidget* parent)
   connect(copy_, &QPushButton::clicked, this,
           [this] { QApplication::clipboard()->setText(Csv()); });
   connect(save_, &QPushButton::clicked, this, [this] {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить таблицу"),
-                                                      QString(), QStringLiteral("CSV (*.csv)"));
+    const QString filter = QStringLiteral("CSV (*.csv)");
+    QString path = AskSaveFileName(this, QStringLiteral("Сохранить таблицу"), filter);
     if (path.isEmpty())
       return;
+    path = WithDefaultSuffix(path, DefaultSuffix(filter));  // as the chart's pictures get .png
     if (const QString failure = SaveCsv(path); !failure.isEmpty())
       QMessageBox::warning(this, QStringLiteral("Сохранить таблицу"), failure);
   });

@@ -24,6 +24,7 @@ class DetailsWindow;
 class ExplanationOverlay;
 class LineSeries;
 class MethodPicture;
+class PoleMarks;
 
 class RootExplainer : public QObject {
   Q_OBJECT
@@ -68,6 +69,7 @@ class RootExplainer : public QObject {
   ExplanationOverlay* overlay_;
   DetailsWindow* details_ = nullptr;
   MethodPicture* picture_;
+  PoleMarks* poles_;
   MethodId method_ = MethodId::kSecant;
 };
 

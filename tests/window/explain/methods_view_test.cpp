@@ -3,6 +3,7 @@
 // the chart draws them; the iteration table copied and saved; and «Метод уточнения» in the
 // report box's menu choosing the method of the next solve's lines.
 #include <QApplication>
+#include <QChart>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QImage>
@@ -12,6 +13,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolTip>
+#include <QWheelEvent>
 #include <cmath>
 
 #include "../form/form_fixture.h"
@@ -248,6 +250,68 @@ class MethodsViewTest : public QObject {
     }
     // Every point from the first near the root on is bounded.
     QVERIFY2(filled >= steps->rowCount() - 2, qPrintable(QString::number(filled)));
+  }
+
+  // Bisection chosen in the whole view, then the wheel zooms deep onto the root: the
+  // intervals are drawn inside the view being shown, not where the first view had them.
+  void BisectionIntervalsFollowTheZoom() {
+    auto shown = ShowForm();
+    rootscan::TForm1& form = shown->form;
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QTest::qWait(0);
+    form.Explainer->OpenDetails(0);
+    rootscan::MethodsPanel* panel = form.Explainer->Details()->Methods();
+    ClickRow(panel->MethodsTable(), 2);
+    QCOMPARE(panel->Selected()->run.method, MethodId::kBisection);
+    QTest::mouseClick(panel->ForwardButton(), Qt::LeftButton);
+    QTest::mouseClick(panel->ForwardButton(), Qt::LeftButton);
+    QCOMPARE(panel->CurrentStep(), 3);
+
+    // Forty notches about the root on the axis: a view some hundredths of its former size.
+    QChart* chart = form.Chart1->chart();
+    const QPoint root = form.Chart1->mapFromScene(
+        chart->mapToScene(chart->mapToPosition(form.Series1->ToChartValue({4.5953, 0}))));
+    for (int notch = 0; notch < 40; ++notch) {
+      QWheelEvent wheel(root, form.Chart1->viewport()->mapToGlobal(root), {}, {0, 120},
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(form.Chart1->viewport(), &wheel);
+    }
+    QTest::qWait(20);
+    const rootscan::ViewBox view = form.Series1->View();
+    QVERIFY2(view.yMax - view.yMin < 0.01, qPrintable(QString::number(view.yMax - view.yMin)));
+
+    // The current interval: a run of its colour across the plot, inside the view.
+    const QImage image = form.Chart1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect plot =
+        form.Chart1->mapFromScene(chart->mapToScene(chart->plotArea())).boundingRect();
+    const QColor& mark = rootscan::MethodPicture::CurrentColour();
+    const auto isMark = [&](int x, int y) {
+      const QColor c = image.pixelColor(x, y);
+      return std::abs(c.red() - mark.red()) + std::abs(c.green() - mark.green()) +
+                 std::abs(c.blue() - mark.blue()) <
+             30;
+    };
+    int longest = 0;
+    for (int y = plot.top() + 1; y < plot.bottom(); ++y) {
+      int run = 0;
+      for (int x = plot.left() + 1; x < plot.right(); ++x) {
+        run = isMark(x, y) ? run + 1 : 0;
+        longest = std::max(longest, run);
+      }
+    }
+    QVERIFY2(longest >= 40, qPrintable(QString::number(longest)));
+    // Every interval drawn so far, the earlier ones too, lies within the view's height.
+    int intervals = 0;
+    for (const auto* segments :
+         {&form.Explainer->Picture().Current(), &form.Explainer->Picture().Earlier()}) {
+      for (const auto& segment : *segments) {
+        if (segment.from.y() != segment.to.y())
+          continue;  // the line up to f at the midpoint
+        ++intervals;
+        QVERIFY(segment.from.y() > view.yMin && segment.from.y() < view.yMax);
+      }
+    }
+    QCOMPARE(intervals, 3);
   }
 
   void CopiesAndSavesTheIterationTableAsCsv() {
