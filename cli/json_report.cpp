@@ -49,10 +49,42 @@ ExtendedJson Trace(const std::vector<TracePoint>& points) {
   return trace;
 }
 
+// The iteration table: x_0, then every step.
+ExtendedJson Steps(const MethodReport& report) {
+  const MethodRun& run = report.run;
+  ExtendedJson steps = ExtendedJson::array();
+  if (!run.start)
+    return steps;
+  const auto measured = [&](const auto& list, std::size_t n) {
+    return n < list.size() ? OrNull(std::optional<Extended>(list[n])) : ExtendedJson(nullptr);
+  };
+  const auto bound = [&](std::size_t n) {
+    return n < report.bounds.size() ? OrNull(report.bounds[n]) : ExtendedJson(nullptr);
+  };
+  steps.push_back({{"n", 0},
+                   {"x", run.start->x},
+                   {"fx", run.start->fx},
+                   {"dx", nullptr},
+                   {"error", measured(report.errors, 0)},
+                   {"bound", bound(0)}});
+  for (const MethodStep& step : run.steps) {
+    const auto n = static_cast<std::size_t>(step.n);
+    steps.push_back({{"n", step.n},
+                     {"x", step.x},
+                     {"fx", OrNull(step.fx)},
+                     {"dx", step.step},
+                     {"error", measured(report.errors, n)},
+                     {"bound", bound(n)}});
+  }
+  return steps;
+}
+
 ExtendedJson Methods(const std::vector<MethodReport>& reports) {
   ExtendedJson list = ExtendedJson::array();
   for (const MethodReport& report : reports) {
     const MethodRun& run = report.run;
+    const MethodConditions& conditions = report.conditions;
+    const std::optional<double> textbook = TextbookOrder(run.method);
     list.push_back({
         {"id", MethodKey(run.method)},
         {"value", OrNull(run.value)},
@@ -63,7 +95,20 @@ ExtendedJson Methods(const std::vector<MethodReport>& reports) {
         {"verdict", VerdictName(report.verdict.verdict)},
         {"distance", OrNull(report.verdict.distance)},
         {"order", OrNull(report.order)},
+        {"textbook_order",
+         textbook ? ExtendedJson(static_cast<Extended>(*textbook)) : ExtendedJson(nullptr)},
+        {"rate", OrNull(report.rate)},
+        {"conditions", ConditionsVerdictKey(conditions.verdict)},
+        {"failed_condition", conditions.verdict == ConditionsVerdict::kFailed
+                                 ? ExtendedJson(ConditionKey(*conditions.condition))
+                                 : ExtendedJson(nullptr)},
+        {"m1", OrNull(conditions.m1)},
+        {"M1", OrNull(conditions.M1)},
+        {"M2", OrNull(conditions.M2)},
+        {"q", OrNull(run.q)},
+        {"a_priori_steps", OrNull(conditions.aPrioriSteps)},
         {"trace", Trace(run.trace)},
+        {"steps", Steps(report)},
     });
   }
   return list;

@@ -13,8 +13,9 @@ ROOTSCAN_PACKAGES=(
   qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
   # Qt's own texts (file dialog, context menus) in Russian, like the rest of the window.
   qt6-translations-l10n
-  # Certified roots: Arb's ball arithmetic; rootscan-cli --json.
-  libflint-arb-dev nlohmann-json3-dev
+  # Certified roots: Arb's ball arithmetic (and GMP, which its inline helpers call);
+  # rootscan-cli --json.
+  libflint-arb-dev libgmp-dev nlohmann-json3-dev
   # The reference among the refinement methods: Boost.Math's TOMS 748 (header-only).
   libboost-dev libboost-math-dev
   locales fonts-liberation2

@@ -3,23 +3,13 @@
 #include <cstdio>
 
 #include "solver/bracket_text.h"
+#include "solver/methods/method_texts.h"
 
 namespace rootscan {
 
 namespace {
 
 const std::string kMissing = "—";
-
-std::string Printed(const char* format, Extended x, char separator) {
-  char text[48];
-  std::snprintf(text, sizeof text, format, x);
-  std::string result = text;
-  for (char& c : result) {
-    if (c == '.')
-      c = separator;
-  }
-  return result;
-}
 
 }  // namespace
 
@@ -29,10 +19,6 @@ std::string ReportNumberText(Extended x, char separator) {
 
 std::string MethodValueText(Extended x, char separator) {
   return NumberToFixedText(x, 15, 12, separator);
-}
-
-std::string OrderText(Extended order, char separator) {
-  return Printed("%.2Lf", order, separator);
 }
 
 const char* VerdictRussianWords(Verdict verdict) {
@@ -88,35 +74,53 @@ TextTable LinesTable(const SolveExplanation& e, char separator) {
   return table;
 }
 
+const char* ConditionsMark(ConditionsVerdict verdict) {
+  switch (verdict) {
+    case ConditionsVerdict::kProven:
+      return "✓";
+    case ConditionsVerdict::kFailed:
+      return "✗";
+    case ConditionsVerdict::kUndecided:
+      break;
+  }
+  return "?";
+}
+
 TextTable MethodsTable(const std::vector<MethodReport>& reports, char separator) {
-  TextTable table{{"Метод", "Итераций", "Вычислений", "Значение", "До корня", "Вердикт", "Порядок"},
+  TextTable table{{"Метод", "Итераций", "Вычислений", "Значение", "До корня", "Вердикт", "Условия",
+                   "Порядок", "C"},
                   {}};
   for (const MethodReport& r : reports) {
     table.rows.push_back(
         {MethodRussianName(r.run.method), std::to_string(r.run.iterations), EvaluationsText(r.run),
          r.run.value ? MethodValueText(*r.run.value, separator) : kMissing,
          r.verdict.distance ? ShortNumberText(*r.verdict.distance, separator) : kMissing,
-         VerdictRussianWords(r.verdict.verdict),
-         r.order ? OrderText(*r.order, separator) : kMissing});
+         VerdictRussianWords(r.verdict.verdict), ConditionsMark(r.conditions.verdict),
+         OrderText(r, separator, kMissing), RateText(r, separator, kMissing)});
   }
   return table;
 }
 
 TextTable IterationTable(const MethodReport& report, char separator) {
-  TextTable table{{"n", "xₙ", "f(xₙ)", "|xₙ − xₙ₋₁|", "Погрешность"}, {}};
+  TextTable table{{"n", "xₙ", "f(xₙ)", "|xₙ − xₙ₋₁|", "Погрешность", "Оценка"}, {}};
   const MethodRun& run = report.run;
   if (!run.start)
     return table;
   const auto error = [&](std::size_t n) {
     return n < report.errors.size() ? ShortNumberText(report.errors[n], separator) : kMissing;
   };
+  const auto bound = [&](std::size_t n) {
+    return n < report.bounds.size() && report.bounds[n]
+               ? ShortNumberText(*report.bounds[n], separator)
+               : kMissing;
+  };
   table.rows.push_back({"0", MethodValueText(run.start->x, separator),
-                        ShortNumberText(run.start->fx, separator), kMissing, error(0)});
+                        ShortNumberText(run.start->fx, separator), kMissing, error(0), bound(0)});
   for (const MethodStep& step : run.steps) {
+    const auto n = static_cast<std::size_t>(step.n);
     table.rows.push_back({std::to_string(step.n), MethodValueText(step.x, separator),
                           step.fx ? ShortNumberText(*step.fx, separator) : kMissing,
-                          ShortNumberText(step.step, separator),
-                          error(static_cast<std::size_t>(step.n))});
+                          ShortNumberText(step.step, separator), error(n), bound(n)});
   }
   return table;
 }

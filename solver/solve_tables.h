@@ -24,7 +24,6 @@ struct TextTable {
 // root, a distance or a residual).
 std::string ReportNumberText(Extended x, char separator);  // as a report line: 7 decimals
 std::string MethodValueText(Extended x, char separator);   // a method's value: 12 decimals
-std::string OrderText(Extended order, char separator);     // an observed order: 1,96
 
 // The verdict as the window and the report name it: "корень", "другой корень", ...
 const char* VerdictRussianWords(Verdict verdict);
@@ -40,13 +39,18 @@ std::string SignChangeHeading(const RefinementRecord& record, char separator);
 TextTable LinesTable(const SolveExplanation& explanation, char separator);
 inline constexpr std::size_t kLinesVerdictColumn = 6;
 
+// ✓ proven, ✗ failed, ? undecided: whether a method's convergence conditions hold.
+const char* ConditionsMark(ConditionsVerdict verdict);
+
 // One row per method on a sign change: name, iterations, evaluations, value, distance to the
-// certified root, verdict, observed order.
+// certified root, verdict, conditions, order observed (textbook), rate C of a linear method.
 TextTable MethodsTable(const std::vector<MethodReport>& reports, char separator);
 inline constexpr std::size_t kMethodsVerdictColumn = 5;
+inline constexpr std::size_t kMethodsConditionsColumn = 6;
 
 // Row 0 is x_0, the point the first step moves from, then one row per step: n, x_n, f(x_n),
-// |x_n - x_(n-1)|, error against the certified root. No rows when the run has no x_0.
+// |x_n - x_(n-1)|, error against the certified root, its proven bound. No rows when the run
+// has no x_0.
 TextTable IterationTable(const MethodReport& report, char separator);
 
 }  // namespace rootscan

@@ -2,9 +2,13 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSplitter>
 #include <QStringList>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "solver/certification_texts.h"
 #include "solver/solve_tables.h"
@@ -20,13 +24,20 @@ QString Number(Extended x, char separator) {
   return QString::fromStdString(NumberToFixedText(x, 7, 7, separator));
 }
 
+// Room for a few lines, a few notes, all seven methods and a dozen steps; less on a
+// smaller screen.
+constexpr QSize kPreferredSize(800, 720);
+constexpr int kLinesHeight = 150, kNotesHeight = 90, kMethodsHeight = 480;
+
 }  // namespace
 
 DetailsWindow::DetailsWindow(QWidget* parent)
     : QWidget(parent, Qt::Window),
       table_(new QTableWidget(this)),
-      notes_(new QLabel(this)),
-      methods_(new MethodsPanel(this)) {
+      notes_(new QLabel),
+      notesArea_(new QScrollArea),
+      methods_(new MethodsPanel),
+      parts_(new QSplitter(Qt::Vertical, this)) {
   setWindowTitle(QStringLiteral("Подробности"));
   setObjectName(QStringLiteral("Details"));
   QStringList header;
@@ -40,11 +51,19 @@ DetailsWindow::DetailsWindow(QWidget* parent)
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   notes_->setWordWrap(true);
   notes_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  notes_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // Hundreds of missed roots scroll here instead of growing the window past the screen.
+  notesArea_->setWidget(notes_);
+  notesArea_->setWidgetResizable(true);
+  notesArea_->setFrameShape(QFrame::NoFrame);
+  parts_->addWidget(table_);
+  parts_->addWidget(notesArea_);
+  parts_->addWidget(methods_);
+  parts_->setChildrenCollapsible(false);
+  parts_->setSizes({kLinesHeight, kNotesHeight, kMethodsHeight});
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(table_);
-  layout->addWidget(notes_);
-  layout->addWidget(methods_, 2);
-  resize(760, 640);
+  layout->addWidget(parts_);
+  resize(kPreferredSize);
   connect(table_, &QTableWidget::itemSelectionChanged, this, [this] {
     const QList<QTableWidgetItem*> selected = table_->selectedItems();
     emit RecordSelected(selected.isEmpty() ? -1 : selected.front()->row());
@@ -99,6 +118,24 @@ void DetailsWindow::Show(const SolveExplanation& e, char separator) {
                  .arg(Number(e.coverage->start, separator), Number(e.certifiedUpTo, separator))
                  .arg(e.certification.roots.size());
   notes_->setText(notes.join(QLatin1Char('\n')));
+}
+
+void DetailsWindow::showEvent(QShowEvent* event) {
+  // The frame comes on top of the size: the whole window, frame included, stays on the
+  // screen it opens on.
+  if (const QScreen* shown = screen()) {
+    const QRect room = shown->availableGeometry();
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize fits = size().boundedTo(room.size() - frame);
+    if (fits != size())
+      resize(fits);
+    const QRect outer(frameGeometry().topLeft(), fits + frame);
+    if (!room.contains(outer)) {
+      move(std::clamp(outer.left(), room.left(), room.right() - outer.width() + 1),
+           std::clamp(outer.top(), room.top(), room.bottom() - outer.height() + 1));
+    }
+  }
+  QWidget::showEvent(event);
 }
 
 void DetailsWindow::SelectRecord(std::size_t record) {

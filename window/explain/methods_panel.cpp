@@ -2,16 +2,18 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "solver/methods/method_texts.h"
 #include "solver/solve_tables.h"
+#include "window/chart/save_file_dialog.h"
 #include "window/explain/iteration_csv.h"
 #include "window/explain/verdict_look.h"
 
@@ -24,6 +26,18 @@ QStringList Texts(const std::vector<std::string>& texts) {
   for (const std::string& text : texts)
     list << QString::fromStdString(text);
   return list;
+}
+
+QColor ConditionsColour(ConditionsVerdict verdict) {
+  switch (verdict) {
+    case ConditionsVerdict::kProven:
+      return QColor(0, 140, 60);
+    case ConditionsVerdict::kFailed:
+      return QColor(210, 0, 0);
+    case ConditionsVerdict::kUndecided:
+      break;
+  }
+  return QColor(110, 110, 110);
 }
 
 QTableWidget* MakeTable(QWidget* parent, const std::vector<std::string>& header) {
@@ -64,8 +78,13 @@ MethodsPanel::MethodsPanel(QWidget* parent)
   buttons->addWidget(save_);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(methods_);
-  layout->addWidget(iterations_);
+  // The two tables share the room as the user drags it; the buttons stay in sight below.
+  auto* tables = new QSplitter(Qt::Vertical, this);
+  tables->addWidget(methods_);
+  tables->addWidget(iterations_);
+  tables->setChildrenCollapsible(false);
+  tables->setSizes({240, 200});
+  layout->addWidget(tables, 1);
   layout->addLayout(buttons);
   methods_->installEventFilter(this);
   iterations_->installEventFilter(this);
@@ -81,10 +100,11 @@ MethodsPanel::MethodsPanel(QWidget* parent)
   connect(copy_, &QPushButton::clicked, this,
           [this] { QApplication::clipboard()->setText(Csv()); });
   connect(save_, &QPushButton::clicked, this, [this] {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить таблицу"),
-                                                      QString(), QStringLiteral("CSV (*.csv)"));
+    const QString filter = QStringLiteral("CSV (*.csv)");
+    QString path = AskSaveFileName(this, QStringLiteral("Сохранить таблицу"), filter);
     if (path.isEmpty())
       return;
+    path = WithDefaultSuffix(path, DefaultSuffix(filter));  // as the chart's pictures get .png
     if (const QString failure = SaveCsv(path); !failure.isEmpty())
       QMessageBox::warning(this, QStringLiteral("Сохранить таблицу"), failure);
   });
@@ -96,9 +116,22 @@ void MethodsPanel::Show(std::vector<MethodReport> reports, char separator) {
   const QSignalBlocker quiet(methods_);
   methods_->clearSelection();
   SetRows(methods_, rootscan::MethodsTable(reports_, separator));
-  for (std::size_t m = 0; m < reports_.size(); ++m)
-    methods_->item(static_cast<int>(m), kMethodsVerdictColumn)
-        ->setForeground(VerdictColour(reports_[m].verdict.verdict));
+  for (std::size_t m = 0; m < reports_.size(); ++m) {
+    const MethodReport& r = reports_[m];
+    const auto row = static_cast<int>(m);
+    methods_->item(row, kMethodsVerdictColumn)->setForeground(VerdictColour(r.verdict.verdict));
+    // The mark in a colour of its own and larger, so it reads at a glance; the tooltip says
+    // which condition failed or what was proven.
+    QTableWidgetItem* conditions = methods_->item(row, kMethodsConditionsColumn);
+    conditions->setForeground(ConditionsColour(r.conditions.verdict));
+    conditions->setTextAlignment(Qt::AlignCenter);
+    QFont mark = methods_->font();
+    mark.setBold(true);
+    mark.setPointSizeF(mark.pointSizeF() * 1.3);
+    conditions->setFont(mark);
+    conditions->setToolTip(
+        QString::fromStdString(ConditionsDescription(r.run.method, r.conditions, separator)));
+  }
   methods_->resizeColumnsToContents();
   FillIterations();
   emit StepShown(nullptr, 0);

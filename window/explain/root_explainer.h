@@ -25,6 +25,7 @@ class DetailsWindow;
 class ExplanationOverlay;
 class LineSeries;
 class MethodPicture;
+class PoleMarks;
 
 class RootExplainer : public QObject {
   Q_OBJECT
@@ -75,6 +76,7 @@ class RootExplainer : public QObject {
   ExplanationOverlay* overlay_;
   DetailsWindow* details_ = nullptr;
   MethodPicture* picture_;
+  PoleMarks* poles_;
   MethodId method_ = MethodId::kSecant;
   QList<QAction*> reportActions_;
 };

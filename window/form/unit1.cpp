@@ -10,6 +10,7 @@
 #include "solver/solver.h"
 #include "window/chart/line_series.h"
 #include "window/chart/true_curve.h"
+#include "window/explain/marker_key.h"
 #include "window/explain/root_explainer.h"
 #include "window/form/entry_field.h"
 #include "window/form/equation_label.h"
@@ -31,6 +32,8 @@ TForm1::TForm1(MessagePresenter& messages, QWidget* parent)
   LoadLayout();
   Explainer = new RootExplainer(*Chart1, *Series1, *Memo1, *this);
   Report = new LabReport(*Chart1, *Memo1, *Explainer, *this);
+  // What the markers' colours and the axis marks mean, after «Подробности».
+  Chart1->AddMenuAction(MakeMarkerKeyAction(*this));
   equationLines_ = new EquationLines(*Chart1, *Series1, this);
   BindEvents();
   // The creation event comes once the whole layout is there.

@@ -1,12 +1,18 @@
 #include "window/report/report_document.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextImageFormat>
 #include <QTextObjectInterface>
 #include <QTextTable>
+#include <QVector>
+
+#include <algorithm>
+#include <vector>
 
 namespace rootscan {
 
@@ -54,6 +60,51 @@ class ChartObject : public QObject, public QTextObjectInterface {
   QPicture picture_;
   QSize size_;
 };
+
+// Equal columns wrap a long number or a method's name while a short column stays half
+// empty. Each column gets its longest cell's width (a header may wrap between its words);
+// a table still too wide for the page takes a smaller type, down to a size still read.
+struct TableLayout {
+  QVector<QTextLength> shares;
+  double points = 0;
+};
+
+TableLayout FitColumns(const TextTable& cells) {
+  constexpr double kLargestPoints = 8.5;
+  constexpr double kSmallestPoints = 6.5;
+  constexpr double kCellPadding = 2 * 3 + 2;
+  for (double points = kLargestPoints;; points -= 0.5) {
+    QFont plain;
+    plain.setFamilies(kTextFont);
+    plain.setPointSizeF(points);
+    QFont bold = plain;
+    bold.setBold(true);
+    const QFontMetricsF plainMetrics(plain);
+    const QFontMetricsF boldMetrics(bold);
+    std::vector<double> widths(cells.header.size(), kCellPadding);
+    for (std::size_t column = 0; column < cells.header.size(); ++column) {
+      for (const QString& word : QString::fromStdString(cells.header[column]).split(u' '))
+        widths[column] =
+            std::max(widths[column], boldMetrics.horizontalAdvance(word) + kCellPadding);
+    }
+    for (const std::vector<std::string>& row : cells.rows) {
+      for (std::size_t column = 0; column < row.size() && column < widths.size(); ++column)
+        widths[column] = std::max(
+            widths[column],
+            plainMetrics.horizontalAdvance(QString::fromStdString(row[column])) + kCellPadding);
+    }
+    double total = 0;
+    for (const double width : widths)
+      total += width;
+    if (total <= kReportTextWidth || points <= kSmallestPoints) {
+      TableLayout layout;
+      layout.points = points;
+      for (const double width : widths)
+        layout.shares.append(QTextLength(QTextLength::PercentageLength, 100.0 * width / total));
+      return layout;
+    }
+  }
+}
 
 QTextCharFormat TextFormat(double points, bool bold = false, const QStringList& font = kTextFont) {
   QTextCharFormat format;
@@ -107,6 +158,8 @@ class Writer {
                             : QTextLength(QTextLength::FixedLength, kReportTextWidth * 0.75));
     const int rows = captionRows + 1 + static_cast<int>(cells.rows.size());
     const int columns = static_cast<int>(cells.header.size());
+    const TableLayout layout = FitColumns(cells);
+    format.setColumnWidthConstraints(layout.shares);
     QTextTable* table = cursor_.insertTable(rows, columns, format);
     if (captionRows > 0) {
       table->mergeCells(0, 0, 1, columns);
@@ -128,7 +181,7 @@ class Writer {
         // gets its own format, the block keeps that one.
         cell.firstCursorPosition().insertText(
             QString::fromStdString(texts[static_cast<std::size_t>(column)]),
-            TextFormat(8.5, header));
+            TextFormat(layout.points, header));
       }
     }
     // The block the document keeps after a table is a small gap before what follows.
