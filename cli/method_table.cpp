@@ -6,7 +6,6 @@
 
 #include <cstdio>
 
-#include "solver/bracket_text.h"
 #include "solver/methods/method_texts.h"
 
 namespace rootscan {
@@ -44,24 +43,15 @@ std::string Row(const Cells& c) {
 
 }  // namespace
 
-std::string EvaluationsText(const MethodRun& run) {
-  std::string text = std::to_string(run.evaluations);
-  if (run.derivativeEvaluations > 0)
-    text += "/" + std::to_string(run.derivativeEvaluations);
-  return text;
-}
-
 std::vector<std::string> MethodTableLines(const SolveExplanation& explanation,
                                           const std::vector<std::vector<MethodReport>>& methods,
                                           char separator) {
   std::vector<std::string> lines;
   for (std::size_t n = 0; n < explanation.records.size() && n < methods.size(); ++n) {
     const RefinementRecord& record = explanation.records[n];
-    const auto [left, right] = BracketTexts(record.scanPoint, record.nextScanPoint, separator);
     if (!lines.empty())
       lines.emplace_back();
-    lines.push_back("Смена знака " + std::to_string(record.index) + ": [" + left + "; " + right +
-                    "]");
+    lines.push_back(SignChangeHeading(record, separator));
     lines.push_back(Row({"method", "iterations", "evaluations", "value", "distance", "verdict",
                          "conditions", "order", "rate"}));
     for (const MethodReport& report : methods[n]) {

@@ -22,6 +22,10 @@ ROOTSCAN_PACKAGES=(
   # The window's end-to-end tests: an X server, simulated typing, screenshots, and
   # xwininfo to find the tooltip windows.
   xvfb xdotool imagemagick x11-utils
+  # The lab report's tests read the PDF and the ODT as a person would open them.
+  poppler-utils unzip
+  # scripts/screenshots.sh: a small window manager draws the frames the README shows.
+  openbox
   # The Debian package (scripts/package): CPack's DEB generator asks dpkg-shlibdeps and
   # file; lintian judges the result. The tests validate the menu entry, the AppStream
   # data and the manual pages with the tools Debian uses.

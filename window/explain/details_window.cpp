@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "solver/bracket_text.h"
 #include "solver/certification_texts.h"
+#include "solver/solve_tables.h"
 #include "window/explain/cancellation_text.h"
 #include "window/explain/methods_panel.h"
 #include "window/explain/verdict_look.h"
@@ -22,16 +22,6 @@ namespace {
 
 QString Number(Extended x, char separator) {
   return QString::fromStdString(NumberToFixedText(x, 7, 7, separator));
-}
-
-QString Bracket(Extended low, Extended high, char separator) {
-  const auto [left, right] = BracketTexts(low, high, separator);
-  return QStringLiteral("[%1; %2]")
-      .arg(QString::fromStdString(left), QString::fromStdString(right));
-}
-
-QString Short(Extended x, char separator) {
-  return QString::asprintf("%.2Le", x).replace(QLatin1Char('.'), QLatin1Char(separator));
 }
 
 // Room for a few lines, a few notes, all seven methods and a dozen steps; less on a
@@ -50,11 +40,11 @@ DetailsWindow::DetailsWindow(QWidget* parent)
       parts_(new QSplitter(Qt::Vertical, this)) {
   setWindowTitle(QStringLiteral("Подробности"));
   setObjectName(QStringLiteral("Details"));
-  table_->setColumnCount(7);
-  table_->setHorizontalHeaderLabels({QStringLiteral("№"), QStringLiteral("Значение"),
-                                     QStringLiteral("Смена знака"), QStringLiteral("Итераций"),
-                                     QStringLiteral("f(значение)"), QStringLiteral("До корня"),
-                                     QStringLiteral("Вердикт")});
+  QStringList header;
+  for (const std::string& name : LinesTable({}, ',').header)
+    header << QString::fromStdString(name);
+  table_->setColumnCount(static_cast<int>(header.size()));
+  table_->setHorizontalHeaderLabels(header);
   table_->verticalHeader()->setVisible(false);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -84,24 +74,13 @@ void DetailsWindow::Show(const SolveExplanation& e, char separator) {
   const QSignalBlocker quiet(table_);
   table_->clearSelection();
   table_->setRowCount(static_cast<int>(e.records.size()));
-  for (std::size_t n = 0; n < e.records.size(); ++n) {
-    const RefinementRecord& r = e.records[n];
-    const RecordVerdict& v = e.verdicts.records[n];
-    const QString cells[] = {
-        QString::number(r.index),
-        r.value ? Number(*r.value, separator) : QStringLiteral("—"),
-        Bracket(r.scanPoint, r.nextScanPoint, separator),
-        QString::number(r.iterations),
-        r.residual ? Short(*r.residual, separator) : QStringLiteral("—"),
-        v.distance ? Short(*v.distance, separator) : QStringLiteral("—"),
-        VerdictWords(v.verdict) +
-            (v.duplicateOf ? QStringLiteral(" (повтор строки %1)").arg(*v.duplicateOf) : QString()),
-    };
-    for (int column = 0; column < 7; ++column) {
-      auto* item = new QTableWidgetItem(cells[column]);
-      if (column == 6)
-        item->setForeground(VerdictColour(v.verdict));
-      table_->setItem(static_cast<int>(n), column, item);
+  const TextTable lines = LinesTable(e, separator);
+  for (std::size_t n = 0; n < lines.rows.size(); ++n) {
+    for (std::size_t column = 0; column < lines.header.size(); ++column) {
+      auto* item = new QTableWidgetItem(QString::fromStdString(lines.rows[n][column]));
+      if (column == kLinesVerdictColumn)
+        item->setForeground(VerdictColour(e.verdicts.records[n].verdict));
+      table_->setItem(static_cast<int>(n), static_cast<int>(column), item);
     }
   }
   table_->resizeColumnsToContents();

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "solver/methods/method_texts.h"
+#include "solver/solve_tables.h"
 #include "window/chart/save_file_dialog.h"
 #include "window/explain/iteration_csv.h"
 #include "window/explain/verdict_look.h"
@@ -20,18 +21,12 @@ namespace rootscan {
 
 namespace {
 
-QString Value(Extended x, char separator) {
-  return QString::fromStdString(NumberToFixedText(x, 15, 12, separator));
+QStringList Texts(const std::vector<std::string>& texts) {
+  QStringList list;
+  for (const std::string& text : texts)
+    list << QString::fromStdString(text);
+  return list;
 }
-
-QString Short(Extended x, char separator) {
-  return QString::asprintf("%.2Le", x).replace(QLatin1Char('.'), QLatin1Char(separator));
-}
-
-const QString kNone = QStringLiteral("—");
-
-constexpr int kVerdictColumn = 5;
-constexpr int kConditionsColumn = 6;
 
 QColor ConditionsColour(ConditionsVerdict verdict) {
   switch (verdict) {
@@ -45,23 +40,10 @@ QColor ConditionsColour(ConditionsVerdict verdict) {
   return QColor(110, 110, 110);
 }
 
-// ✓ proven, ✗ failed, ? undecided, each in a colour of its own so the mark reads at a glance.
-QString ConditionsMark(ConditionsVerdict verdict) {
-  switch (verdict) {
-    case ConditionsVerdict::kProven:
-      return QStringLiteral("✓");
-    case ConditionsVerdict::kFailed:
-      return QStringLiteral("✗");
-    case ConditionsVerdict::kUndecided:
-      break;
-  }
-  return QStringLiteral("?");
-}
-
-QTableWidget* MakeTable(QWidget* parent, const QStringList& header) {
+QTableWidget* MakeTable(QWidget* parent, const std::vector<std::string>& header) {
   auto* table = new QTableWidget(parent);
   table->setColumnCount(static_cast<int>(header.size()));
-  table->setHorizontalHeaderLabels(header);
+  table->setHorizontalHeaderLabels(Texts(header));
   table->verticalHeader()->setVisible(false);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -69,22 +51,21 @@ QTableWidget* MakeTable(QWidget* parent, const QStringList& header) {
   return table;
 }
 
-void SetRow(QTableWidget* table, int row, const QStringList& cells) {
-  for (int column = 0; column < cells.size(); ++column)
-    table->setItem(row, column, new QTableWidgetItem(cells[column]));
+void SetRows(QTableWidget* table, const TextTable& cells) {
+  table->setRowCount(static_cast<int>(cells.rows.size()));
+  for (std::size_t row = 0; row < cells.rows.size(); ++row) {
+    for (std::size_t column = 0; column < cells.rows[row].size(); ++column)
+      table->setItem(static_cast<int>(row), static_cast<int>(column),
+                     new QTableWidgetItem(QString::fromStdString(cells.rows[row][column])));
+  }
 }
 
 }  // namespace
 
 MethodsPanel::MethodsPanel(QWidget* parent)
     : QWidget(parent),
-      methods_(MakeTable(
-          this, {QStringLiteral("Метод"), QStringLiteral("Итераций"), QStringLiteral("Вычислений"),
-                 QStringLiteral("Значение"), QStringLiteral("До корня"), QStringLiteral("Вердикт"),
-                 QStringLiteral("Условия"), QStringLiteral("Порядок"), QStringLiteral("C")})),
-      iterations_(MakeTable(this, {QStringLiteral("n"), QStringLiteral("xₙ"),
-                                   QStringLiteral("f(xₙ)"), QStringLiteral("|xₙ − xₙ₋₁|"),
-                                   QStringLiteral("Погрешность"), QStringLiteral("Оценка")})),
+      methods_(MakeTable(this, rootscan::MethodsTable({}, ',').header)),
+      iterations_(MakeTable(this, rootscan::IterationTable({}, ',').header)),
       back_(new QPushButton(QStringLiteral("Шаг назад"), this)),
       forward_(new QPushButton(QStringLiteral("Шаг вперёд"), this)),
       copy_(new QPushButton(QStringLiteral("Копировать"), this)),
@@ -134,22 +115,14 @@ void MethodsPanel::Show(std::vector<MethodReport> reports, char separator) {
   separator_ = separator;
   const QSignalBlocker quiet(methods_);
   methods_->clearSelection();
-  methods_->setRowCount(static_cast<int>(reports_.size()));
+  SetRows(methods_, rootscan::MethodsTable(reports_, separator));
   for (std::size_t m = 0; m < reports_.size(); ++m) {
     const MethodReport& r = reports_[m];
-    QString evaluations = QString::number(r.run.evaluations);
-    if (r.run.derivativeEvaluations > 0)
-      evaluations += QStringLiteral("/%1").arg(r.run.derivativeEvaluations);
     const auto row = static_cast<int>(m);
-    SetRow(methods_, row,
-           {QString::fromUtf8(MethodRussianName(r.run.method)), QString::number(r.run.iterations),
-            evaluations, r.run.value ? Value(*r.run.value, separator) : kNone,
-            r.verdict.distance ? Short(*r.verdict.distance, separator) : kNone,
-            VerdictWords(r.verdict.verdict), ConditionsMark(r.conditions.verdict),
-            QString::fromStdString(OrderText(r, separator, kNone.toStdString())),
-            QString::fromStdString(RateText(r, separator, kNone.toStdString()))});
-    methods_->item(row, kVerdictColumn)->setForeground(VerdictColour(r.verdict.verdict));
-    QTableWidgetItem* conditions = methods_->item(row, kConditionsColumn);
+    methods_->item(row, kMethodsVerdictColumn)->setForeground(VerdictColour(r.verdict.verdict));
+    // The mark in a colour of its own and larger, so it reads at a glance; the tooltip says
+    // which condition failed or what was proven.
+    QTableWidgetItem* conditions = methods_->item(row, kMethodsConditionsColumn);
     conditions->setForeground(ConditionsColour(r.conditions.verdict));
     conditions->setTextAlignment(Qt::AlignCenter);
     QFont mark = methods_->font();
@@ -191,25 +164,7 @@ void MethodsPanel::FillIterations() {
     iterations_->setRowCount(0);
     return;
   }
-  const MethodRun& run = report->run;
-  const auto error = [&](std::size_t n) {
-    return n < report->errors.size() ? Short(report->errors[n], separator_) : kNone;
-  };
-  const auto bound = [&](std::size_t n) {
-    return n < report->bounds.size() && report->bounds[n] ? Short(*report->bounds[n], separator_)
-                                                          : kNone;
-  };
-  iterations_->setRowCount(static_cast<int>(run.steps.size()) + 1);
-  SetRow(iterations_, 0,
-         {QStringLiteral("0"), Value(run.start->x, separator_), Short(run.start->fx, separator_),
-          kNone, error(0), bound(0)});
-  for (const MethodStep& step : run.steps) {
-    const auto n = static_cast<std::size_t>(step.n);
-    SetRow(iterations_, step.n,
-           {QString::number(step.n), Value(step.x, separator_),
-            step.fx ? Short(*step.fx, separator_) : kNone, Short(step.step, separator_), error(n),
-            bound(n)});
-  }
+  SetRows(iterations_, rootscan::IterationTable(*report, separator_));
   iterations_->resizeColumnsToContents();
 }
 

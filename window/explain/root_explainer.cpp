@@ -103,6 +103,7 @@ std::unique_ptr<QMenu> RootExplainer::ReportMenu() {
     group->addAction(action);
     connect(action, &QAction::triggered, this, [this, method] { method_ = method; });
   }
+  menu->addActions(reportActions_);
   return menu;
 }
 

@@ -5,6 +5,7 @@
 // solve clears them.
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <memory>
 #include <optional>
@@ -45,9 +46,15 @@ class RootExplainer : public QObject {
 
   // The context menu of the report box, as it would open; the caller owns it.
   std::unique_ptr<QMenu> ReportMenu();
+  // An entry of that menu after its own; the explainer takes no ownership.
+  void AddReportMenuAction(QAction* action) { reportActions_.append(action); }
 
   // The method whose values the report lines of the following solves give.
   MethodId Method() const { return method_; }
+  void SetMethod(MethodId method) { method_ = method; }
+
+  // The latest solve's explanation.
+  const SolveExplanation& Explanation() const { return explanation_; }
 
   DetailsWindow* Details() const { return details_; }  // null until first opened
   MethodPicture& Picture() const { return *picture_; }
@@ -71,6 +78,7 @@ class RootExplainer : public QObject {
   MethodPicture* picture_;
   PoleMarks* poles_;
   MethodId method_ = MethodId::kSecant;
+  QList<QAction*> reportActions_;
 };
 
 }  // namespace rootscan

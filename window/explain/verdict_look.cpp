@@ -1,27 +1,11 @@
 #include "window/explain/verdict_look.h"
 
+#include "solver/solve_tables.h"
+
 namespace rootscan {
 
 QString VerdictWords(Verdict verdict) {
-  switch (verdict) {
-    case Verdict::kPole:
-      return QStringLiteral("полюс");
-    case Verdict::kFault:
-      return QStringLiteral("сбой");
-    case Verdict::kNotConverged:
-      return QStringLiteral("не сошлось");
-    case Verdict::kOutside:
-      return QStringLiteral("вне интервала");
-    case Verdict::kRoot:
-      return QStringLiteral("корень");
-    case Verdict::kOtherRoot:
-      return QStringLiteral("другой корень");
-    case Verdict::kUndecided:
-      return QStringLiteral("не решено");
-    case Verdict::kNoRoot:
-      return QStringLiteral("не корень");
-  }
-  return {};
+  return QString::fromUtf8(VerdictRussianWords(verdict));
 }
 
 QString VerdictMeaning(Verdict verdict) {
