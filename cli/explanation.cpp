@@ -1,9 +1,9 @@
 #include "cli/explanation.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "solver/bracket_text.h"
+#include "solver/certification_texts.h"
 
 namespace rootscan {
 
@@ -16,37 +16,20 @@ class Writer {
   // As the report shows numbers.
   std::string Number(Extended x) const { return NumberToFixedText(x, 7, 7, separator_); }
   // A certified root: more digits than a report line, so that both can be told apart.
-  std::string Root(Extended x) const { return NumberToFixedText(x, 15, 10, separator_); }
+  std::string Root(Extended x) const { return RootNumberText(x, separator_); }
   // A distance or a residual: two digits are enough.
-  std::string Short(Extended x) const {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.2Le", x);
-    std::string result = text;
-    for (char& c : result) {
-      if (c == '.')
-        c = separator_;
-    }
-    return result;
-  }
+  std::string Short(Extended x) const { return ShortNumberText(x, separator_); }
   std::string Interval(Extended low, Extended high) const {
     return "[" + Number(low) + "; " + Number(high) + "]";
   }
   std::pair<std::string, std::string> Apart(Extended low, Extended high) const {
     return BracketTexts(low, high, separator_);
   }
+  char Separator() const { return separator_; }
 
  private:
   char separator_;
 };
-
-std::string Iterations(int n) {
-  const int lastTwo = n % 100, last = n % 10;
-  const char* word = (lastTwo >= 11 && lastTwo <= 14) ? "итераций"
-                     : last == 1                      ? "итерацию"
-                     : (last >= 2 && last <= 4)       ? "итерации"
-                                                      : "итераций";
-  return std::to_string(n) + " " + word;
-}
 
 // Where the pole lies: x = 0 for the built-in f, else the pole the certification pinned
 // in the bracket.
@@ -68,7 +51,9 @@ std::string RecordText(const RefinementRecord& r, const RecordVerdict& v, const 
   // Each sentence that uses it starts with the capital "С".
   const auto [left, right] = w.Apart(r.scanPoint, r.nextScanPoint);
   const std::string bracket = "мена знака между " + left + " и " + right;
-  const auto root = [&] { return w.Root(e.certification.roots[*v.nearestRoot].low); };
+  const auto root = [&] {
+    return CertifiedRootText(e.certification.roots[*v.nearestRoot], w.Separator());
+  };
   const std::string nearest = v.nearestRoot ? "; ближайший доказанный корень " + root() +
                                                   ", расстояние " + w.Short(*v.distance)
                                             : "; доказанных корней на интервале нет";
@@ -77,23 +62,24 @@ std::string RecordText(const RefinementRecord& r, const RecordVerdict& v, const 
       return head + ": полюс. Между " + left + " и " + right + " лежит полюс " +
              PoleText(e.certification, r, w) + ": знак f меняется скачком, а не в корне.";
     case Verdict::kFault:
-      return head + ": сбой. С" + bracket + "; после " + Iterations(r.iterations) +
+      return head + ": сбой. С" + bracket + "; после " + IterationsText(r.iterations) +
              " уточнение прервано ошибкой «" + r.fault + "».";
     case Verdict::kNotConverged:
       return head + ": не сошлось. С" + bracket + "; итерации остановлены на пределе в " +
-             Iterations(r.iterations) + ", f(значение) = " + w.Short(*r.residual) + nearest + ".";
+             IterationsText(r.iterations) + ", f(значение) = " + w.Short(*r.residual) + nearest +
+             ".";
     case Verdict::kOutside:
       return head + ": вне интервала. Секущие ушли за пределы " +
              w.Interval(e.coverage->start, e.coverage->end) + nearest + ".";
     case Verdict::kRoot:
-      return head + ": корень. С" + bracket + "; за " + Iterations(r.iterations) +
+      return head + ": корень. С" + bracket + "; за " + IterationsText(r.iterations) +
              " секущие сошлись к доказанному корню " + root() + ", расстояние " +
              w.Short(*v.distance) +
              (v.duplicateOf ? "; этот корень уже дан в строке " + std::to_string(*v.duplicateOf)
                             : std::string()) +
              ".";
     case Verdict::kOtherRoot:
-      return head + ": другой корень. С" + bracket + ", но за " + Iterations(r.iterations) +
+      return head + ": другой корень. С" + bracket + ", но за " + IterationsText(r.iterations) +
              " секущие ушли к доказанному корню " + root() + " вне этого отрезка" +
              (v.duplicateOf ? "; этот корень уже дан в строке " + std::to_string(*v.duplicateOf)
                             : std::string()) +
@@ -104,8 +90,12 @@ std::string RecordText(const RefinementRecord& r, const RecordVerdict& v, const 
              "отсутствие доказать не удалось" +
              nearest + ".";
     case Verdict::kNoRoot:
+      if (v.stoppedShort)
+        return head + ": не корень. " +
+               StoppedShortText(r, *v.stoppedShort, e.certification, w.Separator()) + ".";
       return head + ": не корень. Шаг секущих стал меньше погрешности за " +
-             Iterations(r.iterations) + ", но корня рядом нет: итерации застряли" + nearest + ".";
+             IterationsText(r.iterations) + ", но корня рядом нет: итерации застряли" + nearest +
+             ".";
   }
   return head;
 }
@@ -120,9 +110,13 @@ std::vector<std::string> ExplanationLines(const SolveExplanation& e, char separa
   for (std::size_t n = 0; n < e.records.size(); ++n)
     lines.push_back(RecordText(e.records[n], e.verdicts.records[n], e, w));
   for (const MissedRoot& m : e.verdicts.missed) {
-    const Enclosure& root = e.certification.roots[m.root];
-    std::string text = "Пропущен корень " + w.Root(root.low) + ": ";
-    if (m.reason == MissReason::kWentElsewhere) {
+    const CertifiedRoot& root = e.certification.roots[m.root];
+    std::string text = "Пропущен корень " + CertifiedRootText(root, w.Separator()) + ": ";
+    if (const std::string reason =
+            MissReasonText(m, e.records, e.verdicts, e.certification, w.Separator());
+        !reason.empty()) {
+      text += reason + ".";
+    } else if (m.reason == MissReason::kWentElsewhere) {
       const Extended x = root.low + (root.high - root.low) / 2;
       for (const RefinementRecord& r : e.records) {
         if (r.scanPoint <= x && x <= r.nextScanPoint) {
@@ -141,6 +135,8 @@ std::vector<std::string> ExplanationLines(const SolveExplanation& e, char separa
     }
     lines.push_back(text);
   }
+  for (const Enclosure& existence : e.certification.existence)
+    lines.push_back(ExistenceText(existence, w.Separator()) + ".");
   for (const Enclosure& region : e.certification.undecided)
     lines.push_back("Не удалось доказать, есть ли корни на " + w.Interval(region.low, region.high) +
                     ".");

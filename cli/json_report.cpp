@@ -30,6 +30,18 @@ ExtendedJson Enclosures(const std::vector<Enclosure>& enclosures) {
   return list;
 }
 
+// Each with its multiplicity, null where the Taylor coefficients did not settle it.
+ExtendedJson CertifiedRoots(const std::vector<CertifiedRoot>& roots) {
+  ExtendedJson list = ExtendedJson::array();
+  for (const CertifiedRoot& r : roots) {
+    list.push_back({{"low", r.low},
+                    {"high", r.high},
+                    {"multiplicity",
+                     r.multiplicity > 0 ? ExtendedJson(r.multiplicity) : ExtendedJson(nullptr)}});
+  }
+  return list;
+}
+
 ExtendedJson Trace(const std::vector<TracePoint>& points) {
   ExtendedJson trace = ExtendedJson::array();
   for (const TracePoint& point : points)
@@ -37,10 +49,42 @@ ExtendedJson Trace(const std::vector<TracePoint>& points) {
   return trace;
 }
 
+// The iteration table: x_0, then every step.
+ExtendedJson Steps(const MethodReport& report) {
+  const MethodRun& run = report.run;
+  ExtendedJson steps = ExtendedJson::array();
+  if (!run.start)
+    return steps;
+  const auto measured = [&](const auto& list, std::size_t n) {
+    return n < list.size() ? OrNull(std::optional<Extended>(list[n])) : ExtendedJson(nullptr);
+  };
+  const auto bound = [&](std::size_t n) {
+    return n < report.bounds.size() ? OrNull(report.bounds[n]) : ExtendedJson(nullptr);
+  };
+  steps.push_back({{"n", 0},
+                   {"x", run.start->x},
+                   {"fx", run.start->fx},
+                   {"dx", nullptr},
+                   {"error", measured(report.errors, 0)},
+                   {"bound", bound(0)}});
+  for (const MethodStep& step : run.steps) {
+    const auto n = static_cast<std::size_t>(step.n);
+    steps.push_back({{"n", step.n},
+                     {"x", step.x},
+                     {"fx", OrNull(step.fx)},
+                     {"dx", step.step},
+                     {"error", measured(report.errors, n)},
+                     {"bound", bound(n)}});
+  }
+  return steps;
+}
+
 ExtendedJson Methods(const std::vector<MethodReport>& reports) {
   ExtendedJson list = ExtendedJson::array();
   for (const MethodReport& report : reports) {
     const MethodRun& run = report.run;
+    const MethodConditions& conditions = report.conditions;
+    const std::optional<double> textbook = TextbookOrder(run.method);
     list.push_back({
         {"id", MethodKey(run.method)},
         {"value", OrNull(run.value)},
@@ -51,7 +95,20 @@ ExtendedJson Methods(const std::vector<MethodReport>& reports) {
         {"verdict", VerdictName(report.verdict.verdict)},
         {"distance", OrNull(report.verdict.distance)},
         {"order", OrNull(report.order)},
+        {"textbook_order",
+         textbook ? ExtendedJson(static_cast<Extended>(*textbook)) : ExtendedJson(nullptr)},
+        {"rate", OrNull(report.rate)},
+        {"conditions", ConditionsVerdictKey(conditions.verdict)},
+        {"failed_condition", conditions.verdict == ConditionsVerdict::kFailed
+                                 ? ExtendedJson(ConditionKey(*conditions.condition))
+                                 : ExtendedJson(nullptr)},
+        {"m1", OrNull(conditions.m1)},
+        {"M1", OrNull(conditions.M1)},
+        {"M2", OrNull(conditions.M2)},
+        {"q", OrNull(run.q)},
+        {"a_priori_steps", OrNull(conditions.aPrioriSteps)},
         {"trace", Trace(run.trace)},
+        {"steps", Steps(report)},
     });
   }
   return list;
@@ -99,7 +156,8 @@ std::string JsonReport(const SolveOutcome& outcome, const SolveExplanation& expl
       {"message", OrNull(outcome.message)},
       {"error", OrNull(outcome.error)},
       {"roots", roots},
-      {"certified_roots", Enclosures(explanation.certification.roots)},
+      {"certified_roots", CertifiedRoots(explanation.certification.roots)},
+      {"existence", Enclosures(explanation.certification.existence)},
       {"undecided", Enclosures(explanation.certification.undecided)},
       {"missed_roots", missed},
   };

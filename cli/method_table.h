@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "solver/methods/method_comparison.h"
+#include "solver/solve_tables.h"
 
 namespace rootscan {
 
@@ -13,8 +14,5 @@ namespace rootscan {
 std::vector<std::string> MethodTableLines(const SolveExplanation& explanation,
                                           const std::vector<std::vector<MethodReport>>& methods,
                                           char separator);
-
-// "6" evaluations of f, or "4/4" of f and of f' for the methods that use f'.
-std::string EvaluationsText(const MethodRun& run);
 
 }  // namespace rootscan

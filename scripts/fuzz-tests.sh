@@ -6,9 +6,8 @@
 # report, a failed check or an input that hangs fails the run; libFuzzer then prints the
 # input and leaves it in build-fuzz/runs/<target>/artifacts/.
 source "$(dirname "$0")/setup.sh"
-
-# libclang-rt-14-dev holds libFuzzer and clang's sanitizer run-times.
-ROOTSCAN_FUZZ_PACKAGES=(cmake make clang-14 libclang-rt-14-dev libutfcpp-dev libflint-arb-dev)
+# The commands it calls besides cmake and ctest.
+tools=(clang++-14)
 ROOTSCAN_FUZZ_BUILD="$ROOTSCAN_TOP/build-fuzz"
 
 ensure_packages "${ROOTSCAN_FUZZ_PACKAGES[@]}"

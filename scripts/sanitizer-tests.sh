@@ -3,9 +3,6 @@
 # included) and UndefinedBehaviorSanitizer, in build-asan/, and runs the tests there. Any
 # sanitizer report ends the process that made it, so the test that ran it fails.
 source "$(dirname "$0")/setup.sh"
-
-# GCC brings its own sanitizer run-times with g++.
-ROOTSCAN_SANITIZER_PACKAGES=(cmake g++ make)
 ROOTSCAN_ASAN_BUILD="$ROOTSCAN_TOP/build-asan"
 
 ensure_packages "${ROOTSCAN_SANITIZER_PACKAGES[@]}"

@@ -13,20 +13,32 @@ ROOTSCAN_PACKAGES=(
   qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
   # Qt's own texts (file dialog, context menus) in Russian, like the rest of the window.
   qt6-translations-l10n
-  # Certified roots: Arb's ball arithmetic; rootscan-cli --json.
-  libflint-arb-dev nlohmann-json3-dev
+  # Certified roots: Arb's ball arithmetic (and GMP, which its inline helpers call);
+  # rootscan-cli --json.
+  libflint-arb-dev libgmp-dev nlohmann-json3-dev
   # The reference among the refinement methods: Boost.Math's TOMS 748 (header-only).
   libboost-dev libboost-math-dev
   # The tests' reference values in 50 digits (Boost.Multiprecision over MPFR).
   libmpfr-dev libgmp-dev
   locales fonts-liberation2
-  # The window's end-to-end test: an X server, simulated typing, and screenshots.
-  xvfb xdotool imagemagick
+  # The window's end-to-end tests: an X server, simulated typing, screenshots, and
+  # xwininfo to find the tooltip windows.
+  xvfb xdotool imagemagick x11-utils
+  # The lab report's tests read the PDF and the ODT as a person would open them.
+  poppler-utils unzip
+  # scripts/screenshots.sh: a small window manager draws the frames the README shows.
+  openbox
   # The Debian package (scripts/package): CPack's DEB generator asks dpkg-shlibdeps and
   # file; lintian judges the result. The tests validate the menu entry, the AppStream
   # data and the manual pages with the tools Debian uses.
   dpkg-dev file lintian desktop-file-utils appstream groff man-db
 )
+
+# scripts/sanitizer-tests.sh: GCC brings its own sanitizer run-times with g++.
+ROOTSCAN_SANITIZER_PACKAGES=(cmake g++ make)
+
+# scripts/fuzz-tests.sh: libclang-rt-14-dev holds libFuzzer and clang's sanitizer run-times.
+ROOTSCAN_FUZZ_PACKAGES=(cmake make clang-14 libclang-rt-14-dev libutfcpp-dev libflint-arb-dev)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

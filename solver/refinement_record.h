@@ -50,6 +50,7 @@ struct ScanCoverage {
   Extended end = 0;        // B
   Extended tolerance = 0;  // Eps
   Extended reached = 0;    // B when the scan ran to its end, else its last scan point
+  Extended step = 0;       // H: the scan points are A, A + H, (A + H) + H, ...
 };
 
 // Refines the sign change between X and X' as the solve action does (RefineRoot from X and

@@ -268,7 +268,7 @@ class CoverageTeller {
       : view_(view), s_(s), bound_(bound) {}
   ~CoverageTeller() {
     const bool complete = s_.X > bound_;
-    view_.ScanEnded({s_.A, s_.B, s_.Eps, complete ? s_.B : s_.X});
+    view_.ScanEnded({s_.A, s_.B, s_.Eps, complete ? s_.B : s_.X, s_.H});
   }
 
  private:

@@ -30,7 +30,8 @@ SolveExplanation RefinementLog::Explain(const Equation& equation,
   upTo = std::clamp(upTo, coverage_->start, coverage_->end);
   explanation.certifiedUpTo = upTo;
   explanation.certification = CertifyRoots(equation, coverage_->start, upTo, limits);
-  explanation.verdicts = JudgeRecords(records_, *coverage_, upTo, explanation.certification);
+  explanation.verdicts =
+      JudgeRecords(records_, *coverage_, upTo, explanation.certification, &equation);
   return explanation;
 }
 

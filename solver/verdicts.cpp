@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+
+#include "solver/jump_ahead.h"
 
 namespace rootscan {
 
@@ -30,13 +33,16 @@ std::optional<std::size_t> Nearest(const Certification& certification, Extended 
   return best;
 }
 
-// Whether something unproven lies within tau of x: an undecided region, or the part of
-// [A, B] beyond what was certified.
+// Whether something unproven lies within tau of x: an undecided region, an existence
+// enclosure (a root, but maybe not one alone), or the part of [A, B] beyond what was
+// certified.
 bool UnknownNear(Extended x, Extended tau, const ScanCoverage& coverage, Extended certifiedUpTo,
                  const Certification& certification) {
-  for (const Enclosure& region : certification.undecided) {
-    if (x + tau >= region.low && x - tau <= region.high)
-      return true;
+  for (const auto* regions : {&certification.undecided, &certification.existence}) {
+    for (const Enclosure& region : *regions) {
+      if (x + tau >= region.low && x - tau <= region.high)
+        return true;
+    }
   }
   return certifiedUpTo < coverage.end && x + tau > certifiedUpTo;
 }
@@ -52,6 +58,83 @@ bool AcrossAPole(const RefinementRecord& record, const Certification& certificat
   const bool pole = std::any_of(certification.poles.begin(), certification.poles.end(), inside);
   const bool root = std::any_of(certification.roots.begin(), certification.roots.end(), inside);
   return pole && !root;
+}
+
+// The multiple root or existence enclosure that a no_root line stopped short of, if any:
+// the nearest within its bracket or as near to its value as the bracket is wide.
+std::optional<StoppedShort> ShortOf(const RefinementRecord& record, Extended value, Extended tau,
+                                    const Certification& certification) {
+  const Extended reach = std::max(tau, record.nextScanPoint - record.scanPoint);
+  std::optional<StoppedShort> best;
+  const auto consider = [&](bool existence, std::size_t index, const Enclosure& where) {
+    const Extended x = Midpoint(where);
+    const Extended distance = std::fabs(value - x);
+    if (!InBracket(record, x) && distance > reach)
+      return;
+    if (!best || distance < best->distance)
+      best = StoppedShort{existence, index, distance};
+  };
+  for (std::size_t i = 0; i < certification.roots.size(); ++i) {
+    if (certification.roots[i].multiplicity >= 2)
+      consider(false, i, certification.roots[i]);
+  }
+  for (std::size_t i = 0; i < certification.existence.size(); ++i)
+    consider(true, i, certification.existence[i]);
+  return best;
+}
+
+// The scan point at or before x and the one after it, replayed as the scan forms them:
+// each the rounded sum of the one before and H, jumping along each binade where the stride
+// is fixed (jump_ahead.h), so that even a fine step takes a few additions per binade.
+std::optional<std::pair<Extended, Extended>> ScanPointsAround(const ScanCoverage& coverage,
+                                                              Extended x) {
+  if (!(coverage.step > 0) || x < coverage.start || x > coverage.reached)
+    return std::nullopt;
+  Extended point = coverage.start;
+  JumpAhead jumps;
+  for (;;) {
+    if (const std::uint64_t ahead = jumps.PointsAhead(x); ahead > 0)
+      point = jumps.Jump(ahead);
+    const Extended next = point + coverage.step;
+    if (!(next > point) || !std::isfinite(next))
+      return std::nullopt;
+    if (next > x)
+      return std::pair{point, next};
+    jumps.Added(point, next);
+    point = next;
+  }
+}
+
+// f as the scan evaluates it: a fault is no zero.
+bool ZeroAt(const Equation& equation, Extended x) {
+  try {
+    return (equation.IsBuiltIn() ? EquationValue(x) : equation.Value(x)) == 0;
+  } catch (const EMathError&) {
+    return false;
+  }
+}
+
+MissedRoot WhyMissed(std::size_t index, const CertifiedRoot& root,
+                     const std::vector<RefinementRecord>& records, const ScanCoverage& coverage,
+                     const Equation* equation) {
+  const Extended x = Midpoint(root);
+  if (std::any_of(records.begin(), records.end(),
+                  [&](const auto& record) { return InBracket(record, x); }))
+    return {index, MissReason::kWentElsewhere};
+  if (root.multiplicity != 0 && root.multiplicity % 2 == 0)
+    return {index, MissReason::kNoSignChange};
+  if (const auto around = ScanPointsAround(coverage, root.low)) {
+    const auto [before, after] = *around;
+    if (before >= root.low || after <= root.high)
+      return {index, MissReason::kAtScanPoint, before >= root.low ? before : after};
+    if (equation != nullptr) {
+      for (const Extended point : {before, after}) {
+        if (ZeroAt(*equation, point))
+          return {index, MissReason::kAtScanPoint, point};
+      }
+    }
+  }
+  return {index, MissReason::kBetweenScanPoints};
 }
 
 RecordVerdict Judge(const RefinementRecord& record, const ScanCoverage& coverage,
@@ -90,7 +173,9 @@ RecordVerdict Judge(const RefinementRecord& record, const ScanCoverage& coverage
     return settle(Verdict::kOtherRoot, other);
   if (UnknownNear(value, tau, coverage, certifiedUpTo, certification))
     return settle(Verdict::kUndecided, nearestAny);
-  return settle(Verdict::kNoRoot, nearestAny);
+  settle(Verdict::kNoRoot, nearestAny);
+  verdict.stoppedShort = ShortOf(record, value, tau, certification);
+  return verdict;
 }
 
 bool FindsARoot(Verdict verdict) {
@@ -104,7 +189,8 @@ Extended VerdictTolerance(Extended tolerance) {
 }
 
 Verdicts JudgeRecords(const std::vector<RefinementRecord>& records, const ScanCoverage& coverage,
-                      Extended certifiedUpTo, const Certification& certification) {
+                      Extended certifiedUpTo, const Certification& certification,
+                      const Equation* equation) {
   Verdicts result;
   for (std::size_t n = 0; n < records.size(); ++n) {
     RecordVerdict verdict = Judge(records[n], coverage, certifiedUpTo, certification);
@@ -126,11 +212,8 @@ Verdicts JudgeRecords(const std::vector<RefinementRecord>& records, const ScanCo
     });
     if (found)
       continue;
-    const Extended x = Midpoint(certification.roots[root]);
-    const bool bracketed = std::any_of(records.begin(), records.end(),
-                                       [&](const auto& record) { return InBracket(record, x); });
     result.missed.push_back(
-        {root, bracketed ? MissReason::kWentElsewhere : MissReason::kBetweenScanPoints});
+        WhyMissed(root, certification.roots[root], records, coverage, equation));
   }
   return result;
 }
@@ -158,7 +241,17 @@ const char* VerdictName(Verdict verdict) {
 }
 
 const char* MissReasonName(MissReason reason) {
-  return reason == MissReason::kWentElsewhere ? "went_elsewhere" : "between_scan_points";
+  switch (reason) {
+    case MissReason::kWentElsewhere:
+      return "went_elsewhere";
+    case MissReason::kBetweenScanPoints:
+      return "between_scan_points";
+    case MissReason::kAtScanPoint:
+      return "at_scan_point";
+    case MissReason::kNoSignChange:
+      return "no_sign_change";
+  }
+  return "";
 }
 
 }  // namespace rootscan

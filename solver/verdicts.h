@@ -7,10 +7,20 @@
 //   outside        the value lies outside [A, B]
 //   root           a certified root within tau of the value lies inside the bracket
 //   other_root     a certified root lies within tau of the value, outside the bracket
-//   undecided      no certified root within tau, but a region the proof left undecided,
-//                  or a part the scan did not reach, does lie within tau: nothing can be said
+//   undecided      no certified root within tau, but a region the proof left undecided, an
+//                  existence enclosure (a root, but perhaps not a lone one), or a part the
+//                  scan did not reach, does lie within tau: nothing can be said
 //   no_root        no certified root within tau: the iteration stalled
-// A certified root that no root or other_root line found is a missed root.
+// A certified root that no root or other_root line found is a missed root, for the first
+// reason that applies:
+//   went_elsewhere       it lies inside some line's bracket
+//   no_sign_change       its multiplicity is even: f touches 0 there without changing sign
+//   at_scan_point        f is 0 at a scan point next to it (the root itself, or a point
+//                        so near that f rounds to 0 there): neither neighbour of that point
+//                        shows a sign change
+//   between_scan_points  two scan points of one sign enclose it (two roots within one step)
+// A no_root line near a proven multiple root or an existence enclosure keeps its verdict,
+// and is told that it stopped short of that root.
 #pragma once
 
 #include <cstddef>
@@ -34,6 +44,16 @@ enum class Verdict {
   kNoRoot
 };
 
+// A root of multiplicity 2 or more, or an existence enclosure, within the bracket of a
+// no_root line or no farther from its value than the bracket is wide: the secant converges
+// to a multiple root only linearly, and its step test stops while the error is still far
+// larger than the tolerance.
+struct StoppedShort {
+  bool existence = false;  // an index into Certification::existence, else into roots
+  std::size_t index = 0;
+  Extended distance = 0;  // from the value to the root, or to the enclosure's midpoint
+};
+
 struct RecordVerdict {
   Verdict verdict = Verdict::kNoRoot;
   // The root the line stands for (root, other_root), else the nearest one; an index into
@@ -43,16 +63,20 @@ struct RecordVerdict {
   // For root and other_root: the report number of the first earlier such line that
   // stands for the same root.
   std::optional<std::int32_t> duplicateOf;
+  std::optional<StoppedShort> stoppedShort;  // no_root only
 };
 
 enum class MissReason {
   kWentElsewhere,      // inside some line's bracket, whose iteration went to another value
   kBetweenScanPoints,  // between two scan points of one sign: two roots within one step
+  kAtScanPoint,        // on a scan point, where f = 0: no sign change on either side
+  kNoSignChange,       // of even multiplicity: f touches 0 without changing sign
 };
 
 struct MissedRoot {
   std::size_t root;  // index into Certification::roots
   MissReason reason;
+  Extended scanPoint = 0;  // at_scan_point: the scan point where f = 0
 };
 
 struct Verdicts {
@@ -63,8 +87,11 @@ struct Verdicts {
 // The least distance from a line's value to a certified root that counts as hitting it.
 Extended VerdictTolerance(Extended tolerance);
 
+// `equation`, the one solved, tells where f was 0 at a scan point; without it only a scan
+// point inside a root's enclosure counts as at_scan_point.
 Verdicts JudgeRecords(const std::vector<RefinementRecord>& records, const ScanCoverage& coverage,
-                      Extended certifiedUpTo, const Certification& certification);
+                      Extended certifiedUpTo, const Certification& certification,
+                      const Equation* equation = nullptr);
 
 const char* VerdictName(Verdict verdict);       // "root", "no_root", ...
 const char* MissReasonName(MissReason reason);  // "went_elsewhere", ...

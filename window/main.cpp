@@ -1,7 +1,8 @@
-// Program entry: the command line's --help, --version and --equation, then the application
-// object, the main window and the event loop. The process ends with exit status 0 when the
-// window is closed, 1 when there is no display to open it on, 2 when the equation given
-// cannot be read, 64 on a usage mistake.
+// Program entry: the command line's --help, --version, --equation and --report, then the
+// application object, the main window and the event loop. The process ends with exit status 0
+// when the window is closed, 1 when there is no display to open it on, 2 when the equation
+// given cannot be read, 64 on a usage mistake; --report has statuses of its own
+// (report_command.h).
 #include <QApplication>
 #include <QIcon>
 
@@ -20,6 +21,7 @@
 #include "window/form/qt_translations.h"
 #include "window/form/unit1.h"
 #include "window/program_options.h"
+#include "window/report/report_command.h"
 
 namespace {
 
@@ -47,6 +49,8 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "rootscan: %s\nTry 'rootscan --help' for more information.\n",
                    options.mistake.c_str());
       return kUsageMistake;
+    case ProgramRequest::kWriteReport:
+      return WriteReportWithoutDisplay(options, argc > 0 ? argv[0] : nullptr);
     case ProgramRequest::kOpenWindow:
       break;
   }

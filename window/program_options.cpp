@@ -1,12 +1,13 @@
 #include "window/program_options.h"
 
-#include <iterator>
 #include <string_view>
 
 namespace rootscan {
 
 const char* const kWindowUsage =
     "Usage: rootscan [--help | --version | --equation TEXT]\n"
+    "       rootscan --report FILE [--equation TEXT] [--method ID]\n"
+    "                START END STEP TOLERANCE TABLE_STEP\n"
     "\n"
     "Opens the rootscan window, which finds the simple real roots of an\n"
     "equation, e^x/x^3 - sin^3(x) - 2 = 0 unless another is given, on an\n"
@@ -16,45 +17,125 @@ const char* const kWindowUsage =
     "graphical display; rootscan-cli does the same solve in a terminal. Words\n"
     "that are not options are passed over.\n"
     "\n"
-    "  --equation TEXT  open the window with this equation, such as 'x^3-2x-5=0'\n"
-    "                   or 'e^x=3x', with the locale's decimal separator or '.'\n"
+    "With --report, no window opens and no display is needed: the five texts\n"
+    "are read as the window's entry fields read them, and the lab report of\n"
+    "the solve (equation, inputs, chart, report lines, certified roots, every\n"
+    "method, iterations, conclusion) is written to FILE, as ODT when its name\n"
+    "ends in .odt, else as PDF.\n"
+    "\n"
+    "  --equation TEXT  the equation, such as 'x^3-2x-5=0' or 'e^x=3x', with\n"
+    "                   the locale's decimal separator or '.'\n"
+    "  --report FILE    write the lab report of the solve to FILE and exit\n"
+    "  --method ID      with --report: the method of the report lines, secant\n"
+    "                   (the default), secant_bracket, bisection, chords,\n"
+    "                   newton, combined or brent\n"
     "  --help           show this text and exit\n"
     "  --version        show the version and exit\n"
+    "  --               ends the options: every later word is a field text\n"
     "\n"
-    "Exit status: 0 when the window is closed, 1 without a graphical display,\n"
-    "2 an equation that cannot be read (its reason and position on standard\n"
-    "error), 64 a usage mistake.\n";
+    "Exit status: 0 when the window is closed or the report written, 1 without\n"
+    "a graphical display (or, with --report, an input message on standard\n"
+    "error), 2 an equation or a field that cannot be read (its reason on\n"
+    "standard error; with --report, also an arithmetic fault, after the report\n"
+    "is written), 64 a usage mistake, 74 FILE cannot be written.\n";
+
+namespace {
+
+ProgramOptions Mistake(std::string text) {
+  ProgramOptions result;
+  result.request = ProgramRequest::kUsageMistake;
+  result.mistake = std::move(text);
+  return result;
+}
+
+}  // namespace
 
 ProgramOptions ReadProgramOptions(const std::vector<std::string>& arguments) {
   ProgramOptions result;
   bool help = false;
   bool version = false;
-  for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
-    if (*argument == "--equation") {
-      if (std::next(argument) == arguments.end()) {
-        result.request = ProgramRequest::kUsageMistake;
-        result.mistake = "option '--equation' needs a text";
-        return result;
-      }
-      result.equation = *++argument;
-    } else if (argument->starts_with("--equation=")) {
-      result.equation = argument->substr(std::string_view("--equation=").size());
-    } else if (*argument == "--help") {
-      help = true;
-    } else if (*argument == "--version") {
-      version = true;
-    } else if (argument->size() > 1 && argument->starts_with('-')) {
-      // Qt's own options (-platform, -style) among them: Qt is not shown the command line.
-      result.request = ProgramRequest::kUsageMistake;
-      result.mistake = "unknown option '" + *argument + "'";
-      return result;
+  bool report = false;
+  bool methodGiven = false;
+  bool optionsEnded = false;
+  std::vector<std::string> words;
+  // A word with one dash is an option the window does not know (Qt's own among them: Qt is
+  // not shown the command line), unless --report makes it a field text such as "-5".
+  std::optional<std::string> singleDash;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    if (optionsEnded || !argument.starts_with("--")) {
+      if (!optionsEnded && !singleDash && argument.size() > 1 && argument.starts_with('-'))
+        singleDash = argument;
+      words.push_back(argument);
+      continue;
     }
-    // Other words are passed over, as they always were: the window reads no files.
+    if (argument == "--") {
+      optionsEnded = true;
+      continue;
+    }
+    if (argument == "--help") {
+      help = true;
+      continue;
+    }
+    if (argument == "--version") {
+      version = true;
+      continue;
+    }
+    // "--name VALUE" or "--name=VALUE"
+    std::string_view name = argument;
+    std::optional<std::string> value;
+    if (const auto equals = argument.find('='); equals != std::string::npos) {
+      name = std::string_view(argument).substr(0, equals);
+      value = argument.substr(equals + 1);
+    }
+    if (name != "--equation" && name != "--report" && name != "--method")
+      return Mistake("unknown option '" + std::string(name) + "'");
+    if (!value) {
+      if (i + 1 >= arguments.size())
+        return Mistake("option '" + std::string(name) + "' needs " +
+                       (name == "--equation" ? "a text"
+                        : name == "--report" ? "a file name"
+                                             : "a method"));
+      value = arguments[++i];
+    }
+    if (name == "--equation") {
+      result.equation = *value;
+    } else if (name == "--report") {
+      if (value->empty())
+        return Mistake("--report needs a file name");
+      report = true;
+      result.reportFile = *value;
+    } else {
+      const auto method = MethodFromKey(*value);
+      if (!method)
+        return Mistake("unknown method '" + *value +
+                       "' (secant, secant_bracket, bisection, chords, newton, combined, brent)");
+      methodGiven = true;
+      result.method = *method;
+    }
   }
-  if (help)
+  if (singleDash && !report)
+    return Mistake("unknown option '" + *singleDash + "'");
+  if (help) {
     result.request = ProgramRequest::kShowHelp;
-  else if (version)
+    return result;
+  }
+  if (version) {
     result.request = ProgramRequest::kShowVersion;
+    return result;
+  }
+  if (!report) {
+    if (methodGiven)
+      return Mistake("--method chooses the method of --report");
+    // Other words are passed over, as they always were: the window reads no files.
+    return result;
+  }
+  if (words.size() != result.fields.size())
+    return Mistake("expected 5 field texts (START END STEP TOLERANCE TABLE_STEP), got " +
+                   std::to_string(words.size()));
+  for (std::size_t n = 0; n < words.size(); ++n)
+    result.fields[n] = words[n];
+  result.request = ProgramRequest::kWriteReport;
   return result;
 }
 

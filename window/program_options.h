@@ -1,15 +1,19 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "solver/methods/method_id.h"
+
 namespace rootscan {
 
 // What the window program's command line asks for: the options every installed program
-// answers, and the equation the window opens with.
+// answers, the equation the window opens with, or a lab report written without a window.
 enum class ProgramRequest {
   kOpenWindow,    // no options, or --equation
+  kWriteReport,   // --report FILE with the five field texts
   kShowHelp,      // --help
   kShowVersion,   // --version
   kUsageMistake,  // any other option; `mistake` says what
@@ -20,6 +24,11 @@ struct ProgramOptions {
   std::string mistake;
   // --equation TEXT (or --equation=TEXT): the text as given, judged when the window opens.
   std::optional<std::string> equation;
+  // --report FILE: where the report goes; with it, --method and the five field texts as
+  // rootscan-cli takes them (only words that start with "--" are options, "--" ends them).
+  std::string reportFile;
+  MethodId method = MethodId::kSecant;
+  std::array<std::string, 5> fields;
 };
 
 // Reads the arguments after the program name. --help wins over --version when both are

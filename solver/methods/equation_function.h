@@ -1,9 +1,12 @@
 // The equation as the refinement methods take it: f(x), and f, f', f'' at once from the
 // equation's forward differentiation. The built-in equation is valued by EquationValue,
 // as RefineRoot values it, so the program's own secant keeps every bit of its points.
+// Being an equation, it also offers what ball arithmetic proves about f' on a bracket.
 #pragma once
 
 #include "equation/equation.h"
+#include "solver/methods/bracket_facts.h"
+#include "solver/methods/method_run.h"
 #include "solver/solver.h"
 
 namespace rootscan {
@@ -19,6 +22,19 @@ class EquationFunction {
     if (builtIn_)
       d.value = EquationValue(x);
     return d;
+  }
+
+  const Equation& TheEquation() const { return equation_; }
+
+  SlopeOnBracket ProvenSlope(Extended X, Extended XNext) const {
+    const BracketFacts facts = ProveBracketFacts(equation_, X, XNext);
+    SlopeOnBracket slope;
+    slope.sign = facts.first == SignOver::kPositive   ? 1
+                 : facts.first == SignOver::kNegative ? -1
+                                                      : 0;
+    slope.M1 = facts.M1;
+    slope.q = facts.q;
+    return slope;
   }
 
  private:

@@ -1,57 +1,122 @@
-// Judging the methods' runs: verdicts, true errors and the observed order.
+// Judging the methods' runs: verdicts, true errors and their bounds, the observed order,
+// and the conditions.
 #include "solver/methods/method_comparison.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
+
+#include "solver/methods/observed_order.h"
 
 namespace rootscan {
 
-Extended OrderErrorFloor(Extended root) {
-  return 1e-12L * std::max(Extended{1}, std::fabs(root));
+namespace {
+
+// The points of a run with f as the method computed it: x_0 and every step that has it.
+std::vector<TracePoint> PointsWithValues(const MethodRun& run) {
+  std::vector<TracePoint> points;
+  if (run.start)
+    points.push_back(*run.start);
+  for (const MethodStep& step : run.steps) {
+    if (step.fx)
+      points.push_back({step.x, *step.fx});
+  }
+  return points;
 }
 
-std::optional<Extended> ObservedOrder(const std::vector<Extended>& errors, Extended floor) {
-  for (std::size_t k = errors.size(); k >= 3; --k) {
-    const Extended e0 = errors[k - 3], e1 = errors[k - 2], e2 = errors[k - 1];
-    if (!(e0 > floor && e1 > floor && e2 > floor))
-      continue;
-    if (!(e2 < e1 && e1 < e0))
-      return std::nullopt;
-    return std::log(e2 / e1) / std::log(e1 / e0);
-  }
-  return std::nullopt;
+Extended UnitInTheLastPlace(Extended x) {
+  return x == 0 ? Extended{0} : std::ldexp(Extended{1}, std::ilogb(x) - 63);
 }
+
+}  // namespace
 
 MethodStart StartOf(const RefinementRecord& record, const ScanCoverage& coverage) {
   return {record.scanPoint, record.nextScanPoint, coverage.end, coverage.tolerance};
 }
 
-MethodReport ReportMethodRun(MethodRun run, const RefinementRecord& record,
-                             const SolveExplanation& explanation) {
+SignChangeMeasure::SignChangeMeasure(const Equation* equation, const RefinementRecord& record,
+                                     const SolveExplanation& explanation)
+    : equation_(equation), record_(record), explanation_(explanation) {}
+
+MethodStart SignChangeMeasure::Start() const {
+  return StartOf(record_, *explanation_.coverage);
+}
+
+MethodReport SignChangeMeasure::Report(MethodRun run) {
   MethodReport report;
   RefinementRecord asRecord;
-  asRecord.index = record.index;
-  asRecord.scanPoint = record.scanPoint;
-  asRecord.nextScanPoint = record.nextScanPoint;
+  asRecord.index = record_.index;
+  asRecord.scanPoint = record_.scanPoint;
+  asRecord.nextScanPoint = record_.nextScanPoint;
   asRecord.iterations = run.iterations;
   asRecord.stopped = run.stopped;
   asRecord.fault = run.fault;
   asRecord.value = run.value;
   asRecord.residual = run.residual;
-  if (explanation.coverage) {
-    report.verdict = JudgeRecords({asRecord}, *explanation.coverage, explanation.certifiedUpTo,
-                                  explanation.certification)
+  if (explanation_.coverage) {
+    report.verdict = JudgeRecords({asRecord}, *explanation_.coverage, explanation_.certifiedUpTo,
+                                  explanation_.certification)
                          .records.front();
   }
+  const MethodStart start = explanation_.coverage ? Start() : MethodStart{};
+  if (equation_ != nullptr && explanation_.coverage) {
+    if (!facts_)
+      facts_ = ProveBracketFacts(*equation_, start.X, start.XNext);
+    const BracketFacts* facts = &*facts_;
+    if (run.method == MethodId::kSecant && start.B > start.XNext) {
+      if (!secantFacts_) {
+        secantFacts_ = ProveBracketFacts(*equation_, start.X, start.B);
+        secantFacts_->fAtX = facts_->fAtX;
+        secantFacts_->fAtXNext = facts_->fAtXNext;
+        secantFacts_->finite = facts_->finite;
+      }
+      facts = &*secantFacts_;
+    }
+    std::optional<PointSigns> atStart;
+    if (run.method == MethodId::kNewton && run.start)
+      atStart = ProvePointSigns(*equation_, run.start->x);
+    report.conditions =
+        ConditionsOf(run.method, *facts, start.X, start.XNext, start.tolerance, atStart);
+  }
+
   // Every method sets x_0 before its first step.
   if (report.verdict.nearestRoot && run.start) {
-    const Enclosure& root = explanation.certification.roots[*report.verdict.nearestRoot];
-    const Extended r = root.low + (root.high - root.low) / 2;
-    report.errors.push_back(std::fabs(run.start->x - r));
+    const std::size_t index = *report.verdict.nearestRoot;
+    const Enclosure& enclosure = explanation_.certification.roots[index];
+    std::vector<Extended> xs{run.start->x};
     for (const MethodStep& step : run.steps)
-      report.errors.push_back(std::fabs(step.x - r));
-    report.order = ObservedOrder(report.errors, OrderErrorFloor(r));
+      xs.push_back(step.x);
+    Extended floor, scale;
+    if (equation_ != nullptr) {
+      auto found = roots_.find(index);
+      if (found == roots_.end())
+        found = roots_.emplace(index, RootMeasure(*equation_, enclosure)).first;
+      const RootMeasure& root = found->second;
+      for (const Extended x : xs) {
+        report.errors.push_back(root.Error(x));
+        report.bounds.push_back(root.Bound(x));
+      }
+      // The rounding of f at the last points the run computed, where it is nearest xi.
+      const std::vector<TracePoint> points = PointsWithValues(run);
+      Extended delta = 0;
+      for (std::size_t k = points.size() >= 3 ? points.size() - 3 : 0; k < points.size(); ++k)
+        delta = std::max(delta, root.RoundingOfF(points[k].x, points[k].fx));
+      const Extended slope = root.SlopeAtRoot();
+      scale = std::max(Extended{1}, std::fabs(root.Root().value));
+      floor = slope > 0 ? kFloorMargin * (UnitInTheLastPlace(root.Root().value) + delta / slope)
+                        : std::numeric_limits<Extended>::infinity();
+    } else {
+      const Extended r = enclosure.low + (enclosure.high - enclosure.low) / 2;
+      for (const Extended x : xs)
+        report.errors.push_back(std::fabs(x - r));
+      scale = std::max(Extended{1}, std::fabs(r));
+      floor = 1e-12L * scale;
+    }
+    const ObservedConvergence observed = ObserveConvergence(
+        report.errors, floor, scale, EstimatorFor(run.method), ConvergesLinearly(run.method));
+    report.order = observed.order;
+    report.rate = observed.rate;
   }
   report.run = std::move(run);
   return report;

@@ -1,25 +1,37 @@
 // Every method on every sign change of a solve, measured against the certified roots.
 //
-// For each run: the verdict by the rules the report lines are judged by (verdicts.h), the
-// true error e_n = |x_n - r| of every point (r: the midpoint of the enclosure of the root
-// the verdict names), and the observed order of convergence from the last three errors that
-// lie well above the rounding level,
+// For each run: the verdict by the rules the report lines are judged by (verdicts.h); the
+// true error e_n = |x_n - xi| of every point against the root xi the verdict names, narrowed
+// far below extended precision (root_measure.h), with the proven bound |f(x_n)| / m1 beside
+// it; the observed order and rate of convergence from the errors above the rounding floor
+// (observed_order.h); and whether the method's textbook conditions hold on the bracket
+// (method_conditions.h).
 //
-//   p = ln(e_n / e_(n-1)) / ln(e_(n-1) / e_(n-2)).
+// The rounding floor is where the points' own arithmetic takes over: an iterate cannot come
+// nearer xi than about sigma = ulp(xi) + delta / |f'(xi)|, delta the largest error of f as
+// the method computed it at its last points. Errors within kFloorMargin sigma count as
+// rounding.
 //
-// "Well above" is 1e-12 max(1, |r|): a thousand times the widest the certified enclosure of
-// r may be. Fewer than three such errors, or three that do not fall, give no order.
+// The balls need the equation: a function that is not an EquationFunction gets its errors
+// against the middle of the certified enclosure (1e-15 wide), with a floor of
+// 1e-12 max(1, |xi|), and neither bounds nor conditions.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <vector>
 
+#include "solver/methods/bracket_facts.h"
+#include "solver/methods/method_conditions.h"
 #include "solver/methods/method_run.h"
+#include "solver/methods/root_measure.h"
 #include "solver/methods/run_method.h"
 #include "solver/solve_explanation.h"
 #include "solver/verdicts.h"
 
 namespace rootscan {
+
+inline constexpr Extended kFloorMargin = 100;
 
 struct MethodReport {
   MethodRun run;
@@ -27,16 +39,35 @@ struct MethodReport {
   // errors[0] is the error of x_0 (run.start), errors[n] that of step n; empty without a
   // certified root to measure against.
   std::vector<Extended> errors;
+  // bounds[n] bounds errors[n]; missing where it cannot be proven. Empty with errors, and
+  // without the equation.
+  std::vector<std::optional<Extended>> bounds;
   std::optional<Extended> order;
+  std::optional<Extended> rate;  // C, for the methods that converge linearly
+  MethodConditions conditions;   // undecided without the equation
 };
 
-// The least error that the observed order may use, for a root at r.
-Extended OrderErrorFloor(Extended root);
-std::optional<Extended> ObservedOrder(const std::vector<Extended>& errors, Extended floor);
+// Measures the runs of the methods on the sign change of one record. `equation` (may be
+// null), `record` and `explanation` must outlive it; the roots are narrowed as the runs
+// name them, once each.
+class SignChangeMeasure {
+ public:
+  SignChangeMeasure(const Equation* equation, const RefinementRecord& record,
+                    const SolveExplanation& explanation);
 
-// Judges a run of a method on the sign change of `record`.
-MethodReport ReportMethodRun(MethodRun run, const RefinementRecord& record,
-                             const SolveExplanation& explanation);
+  // Where a method starts: the bracket, B and the tolerance. Needs the explanation's
+  // coverage.
+  MethodStart Start() const;
+  MethodReport Report(MethodRun run);
+
+ private:
+  const Equation* equation_;
+  const RefinementRecord& record_;
+  const SolveExplanation& explanation_;
+  std::optional<BracketFacts> facts_;        // on [X, X']
+  std::optional<BracketFacts> secantFacts_;  // on [X, B], where the program's secant starts
+  std::map<std::size_t, RootMeasure> roots_;
+};
 
 // Where a method starts on the sign change of `record`: its bracket, B and the tolerance.
 MethodStart StartOf(const RefinementRecord& record, const ScanCoverage& coverage);
@@ -49,10 +80,12 @@ std::vector<MethodReport> CompareMethods(const Function& f, const RefinementReco
   std::vector<MethodReport> reports;
   if (!explanation.coverage)
     return reports;
-  const MethodStart start = StartOf(record, *explanation.coverage);
+  const Equation* equation = nullptr;
+  if constexpr (requires { f.TheEquation(); })
+    equation = &f.TheEquation();
+  SignChangeMeasure measure(equation, record, explanation);
   for (const MethodId method : kAllMethods)
-    reports.push_back(
-        ReportMethodRun(RunMethodKeepingFaults(method, f, start), record, explanation));
+    reports.push_back(measure.Report(RunMethodKeepingFaults(method, f, measure.Start())));
   return reports;
 }
 

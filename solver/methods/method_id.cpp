@@ -1,6 +1,8 @@
 // Names of the refinement methods, for the command line and for the window.
 #include "solver/methods/method_id.h"
 
+#include <numbers>
+
 namespace rootscan {
 
 const char* MethodKey(MethodId method) {
@@ -17,6 +19,8 @@ const char* MethodKey(MethodId method) {
       return "newton";
     case MethodId::kCombined:
       return "combined";
+    case MethodId::kIteration:
+      return "iteration";
     case MethodId::kBrent:
       return "brent";
   }
@@ -45,10 +49,34 @@ const char* MethodRussianName(MethodId method) {
       return "касательных";
     case MethodId::kCombined:
       return "комбинированный";
+    case MethodId::kIteration:
+      return "простой итерации";
     case MethodId::kBrent:
       return "Брента";
   }
   return "";
+}
+
+std::optional<double> TextbookOrder(MethodId method) {
+  switch (method) {
+    case MethodId::kSecant:
+    case MethodId::kSecantBracket:
+      return std::numbers::phi;
+    case MethodId::kNewton:
+    case MethodId::kCombined:
+      return 2;
+    case MethodId::kBisection:
+    case MethodId::kChords:
+    case MethodId::kIteration:
+      return 1;
+    case MethodId::kBrent:
+      break;
+  }
+  return std::nullopt;
+}
+
+bool ConvergesLinearly(MethodId method) {
+  return TextbookOrder(method) == 1.0;
 }
 
 }  // namespace rootscan

@@ -16,19 +16,28 @@ enum class MethodId {
   kChords,         // false position with one end fixed
   kNewton,         // tangents
   kCombined,       // chords and tangents from the two ends
+  kIteration,      // simple iteration x = x - f(x) / M1
   kBrent,          // a safeguarded bracketing method (Boost.Math's TOMS 748)
 };
 
 inline constexpr std::array kAllMethods = {
     MethodId::kSecant, MethodId::kSecantBracket, MethodId::kBisection, MethodId::kChords,
-    MethodId::kNewton, MethodId::kCombined,      MethodId::kBrent,
+    MethodId::kNewton, MethodId::kCombined,      MethodId::kIteration, MethodId::kBrent,
 };
 
-// "secant", "secant_bracket", "bisection", "chords", "newton", "combined", "brent".
+// "secant", "secant_bracket", "bisection", "chords", "newton", "combined", "iteration",
+// "brent".
 const char* MethodKey(MethodId method);
 std::optional<MethodId> MethodFromKey(std::string_view key);
 
 // As the window names them (UTF-8): "секущих (от X и B)", "половинного деления", ...
 const char* MethodRussianName(MethodId method);
+
+// The order of convergence a textbook gives the method on a simple root: 2 for Newton's
+// (and the combined method's tangents), (1 + sqrt 5) / 2 for the secants, 1 for bisection,
+// the chords and simple iteration; none for Brent's mix of steps.
+std::optional<double> TextbookOrder(MethodId method);
+// The methods that converge linearly, e_(n+1) ~ C e_n, whose rate C is worth showing.
+bool ConvergesLinearly(MethodId method);
 
 }  // namespace rootscan

@@ -62,6 +62,17 @@ struct MethodRun {
   std::vector<TracePoint> trace;  // every evaluation of f, in order
   // The first iteration whose new point left [X, X'] (the unguarded methods can).
   std::optional<int> leftBracketAt;
+  // Simple iteration: its lambda, and the contraction q = 1 - m1 / M1 when proven.
+  std::optional<Extended> lambda;
+  std::optional<Extended> q;
+};
+
+// What simple iteration needs of f' on [X, X']: its sign (0 where it is not one sign),
+// M1 = max |f'| and, where f' keeps its sign, q = 1 - m1 / M1.
+struct SlopeOnBracket {
+  int sign = 0;
+  std::optional<Extended> M1;
+  std::optional<Extended> q;
 };
 
 // The function a method is given, with every evaluation counted and traced. `Function`
@@ -70,6 +81,9 @@ template <class Function>
 class RecordedFunction {
  public:
   RecordedFunction(const Function& f, MethodRun& run) : f_(f), run_(run) {}
+
+  // For what the function knows besides its values, such as proven bounds.
+  const Function& Unrecorded() const { return f_; }
 
   Extended operator()(Extended x) {
     const Extended fx = f_(x);

@@ -5,6 +5,7 @@
 #include "solver/methods/brent.h"
 #include "solver/methods/chords.h"
 #include "solver/methods/combined.h"
+#include "solver/methods/iteration.h"
 #include "solver/methods/method_run.h"
 #include "solver/methods/newton.h"
 #include "solver/methods/secant.h"
@@ -31,6 +32,8 @@ void RunMethod(MethodId method, const Function& f, const MethodStart& start, Met
       return RunSteps<Newton>(f, start, run);
     case MethodId::kCombined:
       return RunSteps<Combined>(f, start, run);
+    case MethodId::kIteration:
+      return RunSteps<Iteration>(f, start, run);
     case MethodId::kBrent:
       return Brent::Run(f, start, run);
   }

@@ -96,12 +96,61 @@ TEST(CliJson, OneDocumentWithTheLinesTracesVerdictsAndCertifiedRoots) {
 
   const auto& certified = doc["certified_roots"];
   ASSERT_EQ(certified.size(), 3u);
+  for (const auto& root : certified)
+    EXPECT_EQ(root["multiplicity"], 1);
+  EXPECT_EQ(doc["existence"], ExtendedJson::array());
   // mpmath: 5.160559316228067208444147
   EXPECT_LE(Number(certified[1]["low"]), 5.160559316228067208L);
   EXPECT_GE(Number(certified[1]["high"]), 5.160559316228067208L);
   EXPECT_EQ(doc["undecided"], ExtendedJson::array());
   EXPECT_EQ(doc["missed_roots"],
             ExtendedJson::parse(R"([{"root": 1, "reason": "went_elsewhere"}])"));
+}
+
+// Exact roots with their multiplicity, an existence enclosure, and the roots the scan cannot
+// see, as the document gives them.
+TEST(CliJson, MultiplicitiesExistenceAndWhyTheScanMissedARoot) {
+  const struct {
+    std::string equation;
+    Args fields;
+    std::string certified;  // as JSON
+    std::size_t existence;
+    std::string missed;  // as JSON
+  } cases[] = {
+      {"x^2-4",
+       {"0", "4", "0,5", "0,0001", "0,1"},
+       R"([{"low": 2.0, "high": 2.0, "multiplicity": 1}])",
+       0,
+       R"([{"root": 0, "reason": "at_scan_point"}])"},
+      {"x^2-2x+1",
+       {"0", "2", "0,3", "0,0001", "0,1"},
+       R"([{"low": 1.0, "high": 1.0, "multiplicity": 2}])",
+       0,
+       R"([{"root": 0, "reason": "no_sign_change"}])"},
+      {"(x-1)^3",
+       {"0", "2", "0,03", "0,0001", "0,1"},
+       R"([{"low": 1.0, "high": 1.0, "multiplicity": 3}])",
+       0,
+       R"([{"root": 0, "reason": "went_elsewhere"}])"},
+      {"(3x-1)^3", {"0", "1", "0,1", "0,0001", "0,1"}, "[]", 1, "[]"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.equation);
+    Args args = {"--json", "--separator", ",", "--equation", c.equation};
+    args.insert(args.end(), c.fields.begin(), c.fields.end());
+    const ProcessResult run = Cli(args);
+    ASSERT_EQ(run.status, 0);
+    const ExtendedJson doc = ExtendedJson::parse(run.out);
+    EXPECT_EQ(doc["certified_roots"], ExtendedJson::parse(c.certified));
+    ASSERT_EQ(doc["existence"].size(), c.existence);
+    for (const auto& e : doc["existence"]) {
+      // mpmath: 1/3 = 0.333333333333333333333
+      EXPECT_LE(Number(e["low"]), 0.333333333333333333333L);
+      EXPECT_GE(Number(e["high"]), 0.333333333333333333333L);
+    }
+    EXPECT_EQ(doc["undecided"], ExtendedJson::array());
+    EXPECT_EQ(doc["missed_roots"], ExtendedJson::parse(c.missed));
+  }
 }
 
 TEST(CliJson, MessagesAndErrorsGoIntoTheDocumentWithThePlainExitStatus) {
@@ -161,6 +210,58 @@ TEST(CliExplain, NamesAStallAndTheRootsBetweenScanPoints) {
                              "точками поиска с одним знаком f"),
             std::string::npos)
       << between.out;
+}
+
+// What the scan cannot see, a multiple root a line stopped short of, and a root that may be
+// multiple, each told in its own words.
+TEST(CliExplain, TellsExactMultipleAndExistenceRoots) {
+  const struct {
+    std::string equation;
+    Args fields;
+    std::vector<std::string> lines;  // the explanation after the report and its blank line
+  } cases[] = {
+      {"x^2-4",
+       {"0", "4", "0,5", "0,0001", "0,1"},
+       {"Пропущен корень 2,0000000000: в точке поиска 2,0000000 f = 0, и знак f не меняется ни "
+        "с одной из соседних точек; другой шаг поиска его найдёт.",
+        "Доказано корней на [0,0000000; 4,0000000]: 1."}},
+      {"x^2-2x+1",
+       {"0", "2", "0,3", "0,0001", "0,1"},
+       {"Пропущен корень 1,0000000000 (кратность 2): это корень кратности 2: f касается нуля, "
+        "не меняя знака, и поиск смены знака не найдёт его ни при каком шаге.",
+        "Доказано корней на [0,0000000; 2,0000000]: 1."}},
+      {"(x-1)^3",
+       {"0", "2", "0,03", "0,0001", "0,1"},
+       {"Строка 1: не корень. Шаг секущих стал меньше погрешности за 2 итерации, но до "
+        "доказанного корня 1,0000000000 кратности 3 осталось 1,00e-02: у кратного корня секущие "
+        "сходятся лишь линейно, и шаг становится меньше погрешности, когда ошибка ещё намного "
+        "больше её.",
+        "Пропущен корень 1,0000000000 (кратность 3): он лежит на отрезке смены знака строки 1, "
+        "но её секущие остановились, не дойдя до него.",
+        "Доказано корней на [0,0000000; 2,0000000]: 1."}},
+      {"(3x-1)^3",
+       {"0", "1", "0,1", "0,0001", "0,1"},
+       {"Строка 1: не корень. Шаг секущих стал меньше погрешности за 2 итерации, но до корня на "
+        "[0,333333333333333333; 0,333333333333333333], возможно кратного, осталось 3,32e-02: у "
+        "кратного корня секущие сходятся лишь линейно, и шаг становится меньше погрешности, "
+        "когда ошибка ещё намного больше её.",
+        "На [0,333333333333333333; 0,333333333333333333] есть корень (f меняет знак), но "
+        "единственность не доказана: возможно, кратный.",
+        "Доказано корней на [0,0000000; 1,0000000]: 0."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.equation);
+    Args args = {"--explain", "--separator", ",", "--equation", c.equation};
+    args.insert(args.end(), c.fields.begin(), c.fields.end());
+    const ProcessResult run = Cli(args);
+    ASSERT_EQ(run.status, 0);
+    const std::size_t blank = run.out.find("\n\n");
+    ASSERT_NE(blank, std::string::npos) << run.out;
+    std::string expected;
+    for (const std::string& line : c.lines)
+      expected += line + "\n";
+    EXPECT_EQ(run.out.substr(blank + 2), expected);
+  }
 }
 
 // With a search step of 1E-11 the two scan points agree in the report's seven decimals;

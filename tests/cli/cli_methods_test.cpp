@@ -1,7 +1,9 @@
 // rootscan-cli's refinement methods: --method, --compare and the "methods" of --json.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -127,37 +129,131 @@ TEST(CliMethods, JsonRecordsCarryEveryMethodWithItsTraceEndingAtItsValue) {
   }
 }
 
-TEST(CliMethods, CompareAddsATablePerSignChangeAfterTheReport) {
-  const Args input = kInputs[0];
-  const ProcessResult plain = Cli(input);
-  const ProcessResult compare = Cli(With(input, {"--compare"}));
-  ASSERT_EQ(compare.status, 0);
-  ASSERT_EQ(compare.out.substr(0, plain.out.size() + 1), plain.out + "\n");
-  const ExtendedJson doc = ExtendedJson::parse(Cli(With(input, {"--json"})).out);
+std::string Decimal(const char* format, Extended x) {
+  char text[64];
+  std::snprintf(text, sizeof text, format, x);
+  std::string result = text;
+  std::replace(result.begin(), result.end(), '.', ',');
+  return result;
+}
 
-  std::vector<std::string> rows;
-  std::istringstream table(compare.out.substr(plain.out.size() + 1));
-  for (std::string row; std::getline(table, row);)
-    rows.push_back(row);
-  const std::size_t perTable = 2 + kAllMethods.size() + 1;  // heading, header, rows, blank
-  ASSERT_EQ(rows.size() + 1, doc["roots"].size() * perTable);
-  for (std::size_t n = 0; n < doc["roots"].size(); ++n) {
-    const std::size_t first = n * perTable;
-    EXPECT_EQ(rows[first].rfind("Смена знака " + std::to_string(n + 1) + ": [", 0), 0u);
-    EXPECT_EQ(rows[first + 1].rfind("method ", 0), 0u);
-    for (std::size_t m = 0; m < kAllMethods.size(); ++m) {
-      const ExtendedJson& method = doc["roots"][n]["methods"][m];
-      std::istringstream row(rows[first + 2 + m]);
-      std::string id, iterations, evaluations, value, distance, verdict, order;
-      row >> id >> iterations >> evaluations >> value >> distance >> verdict >> order;
-      EXPECT_EQ(id, method["id"]);
-      EXPECT_EQ(iterations, std::to_string(method["iterations"].get<int>()));
-      EXPECT_EQ(evaluations.substr(0, evaluations.find('/')),
-                std::to_string(method["evaluations"].get<int>()));
-      EXPECT_EQ(value, NumberToFixedText(method["value"].get<Extended>(), 15, 12, ','));
-      EXPECT_EQ(verdict, method["verdict"]);
-      EXPECT_EQ(order == "-", method["order"].is_null()) << id;
+// The table reads as the JSON: each row's cells are the record's members, the order with
+// the textbook's beside it, the rate for the linear methods. The wide brackets of the second
+// input fail several methods' conditions, the fine ones of the first none but the program's
+// secant's.
+TEST(CliMethods, CompareAddsATablePerSignChangeAfterTheReport) {
+  for (const Args& input :
+       {kInputs[0], Args{"--separator", ",", "0,5", "7", "0,7", "0,00001", "0,1"}}) {
+    SCOPED_TRACE(testing::PrintToString(input));
+    const ProcessResult plain = Cli(input);
+    const ProcessResult compare = Cli(With(input, {"--compare"}));
+    ASSERT_EQ(compare.status, 0);
+    ASSERT_EQ(compare.out.substr(0, plain.out.size() + 1), plain.out + "\n");
+    const ExtendedJson doc = ExtendedJson::parse(Cli(With(input, {"--json"})).out);
+
+    std::vector<std::string> rows;
+    std::istringstream table(compare.out.substr(plain.out.size() + 1));
+    for (std::string row; std::getline(table, row);)
+      rows.push_back(row);
+    const std::size_t perTable = 2 + kAllMethods.size() + 1;  // heading, header, rows, blank
+    ASSERT_EQ(rows.size() + 1, doc["roots"].size() * perTable);
+    int failed = 0;  // besides the program's secant, whose start B lies far off
+    for (std::size_t n = 0; n < doc["roots"].size(); ++n) {
+      const std::size_t first = n * perTable;
+      EXPECT_EQ(rows[first].rfind("Смена знака " + std::to_string(n + 1) + ": [", 0), 0u);
+      EXPECT_EQ(rows[first + 1],
+                "method           iterations  evaluations  value                distance  verdict "
+                "       conditions          order         rate");
+      for (std::size_t m = 0; m < kAllMethods.size(); ++m) {
+        const ExtendedJson& method = doc["roots"][n]["methods"][m];
+        std::istringstream row(rows[first + 2 + m]);
+        std::string id, iterations, evaluations, value, distance, verdict, conditions, order;
+        row >> id >> iterations >> evaluations >> value >> distance >> verdict >> conditions >>
+            order;
+        SCOPED_TRACE(id);
+        std::string textbook, rate;
+        if (row >> textbook && textbook.front() != '(') {
+          rate = textbook;
+          textbook.clear();
+        } else {
+          row >> rate;
+        }
+        EXPECT_EQ(id, method["id"]);
+        EXPECT_EQ(iterations, std::to_string(method["iterations"].get<int>()));
+        EXPECT_EQ(evaluations.substr(0, evaluations.find('/')),
+                  std::to_string(method["evaluations"].get<int>()));
+        EXPECT_EQ(value, NumberToFixedText(method["value"].get<Extended>(), 15, 12, ','));
+        EXPECT_EQ(verdict, method["verdict"]);
+        const std::string key = method["conditions"].get<std::string>();
+        EXPECT_EQ(conditions, key == "failed"
+                                  ? key + ":" + method["failed_condition"].get<std::string>()
+                                  : key);
+        failed += key == "failed" && id != "secant";
+        EXPECT_EQ(order, method["order"].is_null()
+                             ? "-"
+                             : Decimal("%.2Lf", method["order"].get<Extended>()));
+        const ExtendedJson& book = method["textbook_order"];
+        EXPECT_EQ(textbook, book.is_null()              ? ""
+                            : book.get<Extended>() == 2 ? "(2)"
+                            : book.get<Extended>() == 1 ? "(1)"
+                                                        : "(1,618)");
+        if (method["rate"].is_null()) {
+          EXPECT_TRUE(rate.empty() || rate == "-");
+        } else {
+          EXPECT_EQ(rate, Decimal("%.2Lg", method["rate"].get<Extended>()));
+        }
+      }
     }
+    EXPECT_EQ(failed > 0, input[2] == "0,5");
+  }
+}
+
+// Each method's iteration table in the JSON: x_0 and every step, the true error and its
+// bound, which is never below it; and the conditions with the bounds they rest on.
+TEST(CliMethods, JsonStepsCarryErrorsBoundsAndConditions) {
+  for (const Args& input :
+       {kInputs[0], kInputs[2], Args{"--separator", ",", "0,5", "7", "0,7", "0,00001", "0,1"}}) {
+    SCOPED_TRACE(testing::PrintToString(input));
+    const ExtendedJson doc = ExtendedJson::parse(Cli(With(input, {"--json"})).out);
+    int bounds = 0;
+    for (const ExtendedJson& record : doc["roots"]) {
+      for (const ExtendedJson& method : record["methods"]) {
+        SCOPED_TRACE(method["id"].get<std::string>());
+        const ExtendedJson& steps = method["steps"];
+        ASSERT_EQ(steps.size(), method["iterations"].get<std::size_t>() + 1);
+        for (std::size_t n = 0; n < steps.size(); ++n) {
+          const ExtendedJson& step = steps[n];
+          EXPECT_EQ(step["n"], n);
+          EXPECT_EQ(step["dx"].is_null(), n == 0);
+          EXPECT_EQ(step["error"].is_null(), method["distance"].is_null());
+          if (!step["bound"].is_null()) {
+            ++bounds;
+            ASSERT_FALSE(step["error"].is_null());
+            EXPECT_GE(step["bound"].get<Extended>(), step["error"].get<Extended>());
+          }
+        }
+        if (method["stopped"] != "fault" && method["id"] != "combined" && steps.size() > 1) {
+          EXPECT_EQ(steps.back()["x"], method["value"]);
+        }
+        const std::string conditions = method["conditions"].get<std::string>();
+        EXPECT_TRUE(conditions == "proven" || conditions == "failed" || conditions == "undecided");
+        EXPECT_EQ(method["failed_condition"].is_null(), conditions != "failed");
+        const std::string id = method["id"].get<std::string>();
+        const bool usesBounds = id != "bisection" && id != "brent";
+        if (!usesBounds || conditions == "proven") {
+          EXPECT_EQ(method["M1"].is_null(), !usesBounds);
+          EXPECT_EQ(method["M2"].is_null(), !usesBounds);
+        }
+        if (!method["m1"].is_null()) {
+          EXPECT_LE(method["m1"].get<Extended>(), method["M1"].get<Extended>());
+        }
+        EXPECT_EQ(method["q"].is_null(), id != "iteration" || method["m1"].is_null());
+        EXPECT_EQ(method["a_priori_steps"].is_null(), id != "bisection");
+        const bool linear = id == "bisection" || id == "chords" || id == "iteration";
+        EXPECT_EQ(method["rate"].is_null(), !linear || method["order"].is_null());
+      }
+    }
+    EXPECT_GT(bounds, 0);
   }
 }
 

@@ -1,12 +1,13 @@
-# Compiles each solver/*.cpp with nothing but the project root on the include path: no UI
-# library header may be needed. Only the sources that prove roots in ball arithmetic may
-# include Arb's headers (and FLINT, GMP and MPFR, which Arb's own headers pull in); no
-# other source may depend on them.
+# Compiles each solver/*.cpp and solver/methods/*.cpp with nothing but the project root on
+# the include path: no UI library header may be needed. Only the sources that prove roots,
+# conditions and bounds in ball arithmetic may include Arb's headers (and FLINT, GMP and
+# MPFR, which Arb's own headers pull in); no other source may depend on them.
 cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...)
-set(arb_sources root_certification.cpp)
+set(arb_sources root_certification.cpp tree_balls.cpp tree_taylor.cpp equation_balls.cpp
+                bracket_facts.cpp root_measure.cpp)
 set(arb_header_pattern "(/flint/|/(arb[a-z_]*|acb[a-z_]*|arf|mag|fmpr|gmp|mpfr)\\.h$)")
 
-file(GLOB sources "${SOURCE_DIR}/solver/*.cpp")
+file(GLOB sources "${SOURCE_DIR}/solver/*.cpp" "${SOURCE_DIR}/solver/methods/*.cpp")
 file(MAKE_DIRECTORY "${WORK_DIR}")
 list(LENGTH sources count)
 if(count EQUAL 0)

@@ -68,7 +68,8 @@ std::vector<Precise> ReferenceRoots(const testkit::Expression& f, double low, do
   return roots;
 }
 
-bool Inside(const Precise& x, const std::vector<Enclosure>& list, const Precise& margin) {
+template <typename Pieces>
+bool Inside(const Precise& x, const Pieces& list, const Precise& margin) {
   for (const Enclosure& e : list) {
     if (x >= testkit::ToPrecise(e.low) - margin && x <= testkit::ToPrecise(e.high) + margin)
       return true;
@@ -101,13 +102,25 @@ TEST(RandomEquations, CertifiedRootsAreTheRootsFoundApart) {
     const Certification c =
         CertifyRoots(Equation::Parse(text, ','), low, high, CertificationLimits{200, 6000});
 
-    // What is proven holds: f of the true equation changes sign across every enclosure.
-    for (const Enclosure& e : c.roots) {
-      const auto at = [&](Extended x) { return testkit::PreciseValue(f, testkit::ToPrecise(x)); };
+    // What is proven holds: f of the true equation is 0 at an exact root and changes sign
+    // across every other enclosure and every existence enclosure.
+    const auto at = [&](Extended x) { return testkit::PreciseValue(f, testkit::ToPrecise(x)); };
+    for (const CertifiedRoot& e : c.roots) {
       const std::optional<Precise> fLow = at(e.low), fHigh = at(e.high);
       ASSERT_TRUE(fLow && fHigh) << "enclosure " << static_cast<double>(e.low);
+      if (e.low == e.high) {
+        EXPECT_LT(abs(*fLow), Precise("1e-40")) << "exact root at " << static_cast<double>(e.low);
+        continue;
+      }
+      EXPECT_EQ(e.multiplicity, 1);
       EXPECT_TRUE((*fLow > 0 && *fHigh < 0) || (*fLow < 0 && *fHigh > 0))
           << "no sign change across the enclosure at " << static_cast<double>(e.low);
+    }
+    for (const Enclosure& e : c.existence) {
+      const std::optional<Precise> fLow = at(e.low), fHigh = at(e.high);
+      ASSERT_TRUE(fLow && fHigh) << "existence " << static_cast<double>(e.low);
+      EXPECT_TRUE((*fLow > 0 && *fHigh < 0) || (*fLow < 0 && *fHigh > 0))
+          << "no sign change across the existence enclosure at " << static_cast<double>(e.low);
     }
     // Nothing is lost: every root found apart is certified, undecided or at a pole.
     for (const Precise& root : ReferenceRoots(f, low, high)) {
@@ -116,7 +129,8 @@ TEST(RandomEquations, CertifiedRootsAreTheRootsFoundApart) {
         ++matched;
         continue;
       }
-      EXPECT_TRUE(Inside(root, c.undecided, margin) || Inside(root, c.poles, margin))
+      EXPECT_TRUE(Inside(root, c.undecided, margin) || Inside(root, c.poles, margin) ||
+                  Inside(root, c.existence, margin))
           << "root " << root.str(20) << " missed";
     }
   }

@@ -62,6 +62,20 @@ TEST(TypedCertification, FindsNoRootAcrossAPole) {
   EXPECT_GE(c.poles[0].high, 1);
 }
 
+// Every split point of an f that is 0 all along is an exact root whose multiplicity no order
+// settles: such roots are certified, but earn no more work than the interval's base.
+TEST(TypedCertification, AnFThatVanishesAllAlongGetsOnlyTheBaseWork) {
+  const CertificationLimits limits;
+  const Certification c = CertifyRoots(Equation::Parse("x-x", '.'), 0, 1, limits);
+  ASSERT_FALSE(c.roots.empty());
+  for (const CertifiedRoot& root : c.roots) {
+    EXPECT_EQ(root.low, root.high);
+    EXPECT_EQ(root.multiplicity, 0);
+  }
+  EXPECT_LE(c.evaluations, limits.maxEvaluations + 2);
+  EXPECT_FALSE(c.undecided.empty());
+}
+
 TEST(TypedVerdicts, TellThePoleFromTheRoot) {
   // tg(x) = 0,5 changes sign at its root near 0.4636 and across its pole at pi/2.
   ExplainingView view({"0,1", "2", "0,01", "1E-10", "0,5"});

@@ -8,7 +8,7 @@ set -uo pipefail
 test_name="chart end-to-end"
 program=$1
 work=$2
-tools=(import convert identify xwininfo)
+tools=(import compare identify xwininfo)
 source "$(dirname "$0")/x_session.sh"
 
 start_program "$program"

@@ -8,7 +8,8 @@ fail() {
   echo "$test_name: FAILED: $*" >&2
   exit 1
 }
-for tool in Xvfb xdotool "${tools[@]}"; do
+session_tools=(Xvfb xdotool timeout)
+for tool in "${session_tools[@]}" "${tools[@]}"; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh installs it)"
 done
 

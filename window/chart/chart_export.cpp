@@ -1,5 +1,6 @@
 #include "window/chart/chart_export.h"
 
+#include <QBuffer>
 #include <QChartView>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -34,6 +35,18 @@ QString Finish(QSaveFile& file, const QString& path) {
   return {};
 }
 
+// A write cut short (a full disk, a size limit) returns fewer bytes and sets no error: it
+// fails all the same, and a later write may never come to tell.
+bool WriteAll(QSaveFile& file, const std::string& text) {
+  const auto size = static_cast<qint64>(text.size());
+  return file.write(text.data(), size) == size;
+}
+
+QString WriteFailureReason(const QSaveFile& file) {
+  return file.error() != QFileDevice::NoError ? file.errorString()
+                                              : QStringLiteral("записан не весь файл");
+}
+
 void AppendNumber(std::string& text, double value) {
   std::array<char, 32> buffer{};
   const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
@@ -51,6 +64,31 @@ QImage ChartPicture(QChartView& view) {
   return image;
 }
 
+QByteArray ChartSvg(QChartView& view) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QSvgGenerator svg;
+  svg.setOutputDevice(&buffer);
+  svg.setSize(view.size());
+  svg.setViewBox(QRect(QPoint(0, 0), view.size()));
+  svg.setTitle(view.chart()->title());
+  QPainter painter(&svg);
+  view.render(&painter);
+  painter.end();
+  return bytes;
+}
+
+QString FileWriteFailure(const QString& path, const QString& reason) {
+  return Failure(path, reason);
+}
+
+QString WriteWhole(QSaveFile& file, const QByteArray& bytes, const QString& path) {
+  if (file.write(bytes) == bytes.size())
+    return {};
+  return Failure(path, WriteFailureReason(file));
+}
+
 QString SaveChartPicture(QChartView& view, const QString& path) {
   const QString suffix = QFileInfo(path).suffix().toLower();
   if (!suffix.isEmpty() && suffix != QLatin1String("png") && suffix != QLatin1String("svg"))
@@ -59,18 +97,10 @@ QString SaveChartPicture(QChartView& view, const QString& path) {
   if (QString error = Open(file, path); !error.isEmpty())
     return error;
   if (suffix == QLatin1String("svg")) {
-    QSvgGenerator svg;
-    svg.setOutputDevice(&file);
-    svg.setSize(view.size());
-    svg.setViewBox(QRect(QPoint(0, 0), view.size()));
-    svg.setTitle(view.chart()->title());
-    QPainter painter;
-    if (!painter.begin(&svg)) {
+    if (const QString error = WriteWhole(file, ChartSvg(view), path); !error.isEmpty()) {
       file.cancelWriting();
-      return Failure(path, file.errorString());
+      return error;
     }
-    view.render(&painter);
-    painter.end();
   } else {
     QImageWriter writer(&file, "png");
     if (!writer.write(ChartPicture(view))) {
@@ -97,13 +127,13 @@ QString SavePointsCsv(std::span<const double> xs, std::span<const double> ys, do
     AppendNumber(text, ys[static_cast<std::size_t>(i)]);
     text += "\r\n";
     if (text.size() >= kChunk) {
-      if (file.write(text.data(), static_cast<qint64>(text.size())) < 0)
+      if (!WriteAll(file, text))
         break;
       text.clear();
     }
   }
-  if (file.write(text.data(), static_cast<qint64>(text.size())) < 0) {
-    const QString error = Failure(path, file.errorString());
+  if (!WriteAll(file, text)) {
+    const QString error = Failure(path, WriteFailureReason(file));
     file.cancelWriting();
     return error;
   }

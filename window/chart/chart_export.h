@@ -3,16 +3,21 @@
 // failure leaves no partial file and an existing file keeps its contents.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 #include <span>
 
 class QChartView;
+class QSaveFile;
 
 namespace rootscan {
 
 // The picture of `view` as it stands, at its size.
 QImage ChartPicture(QChartView& view);
+
+// The picture of `view` as it stands, as an SVG document (a vector drawing).
+QByteArray ChartSvg(QChartView& view);
 
 // Writes the picture of `view` to `path`: SVG (a vector drawing) when the name ends in
 // ".svg", PNG when it ends in ".png" or has no extension. Returns the reason of a failure,
@@ -24,5 +29,12 @@ QString SaveChartPicture(QChartView& view, const QString& path);
 // that reads back to the same double. Returns the reason of a failure, or an empty string.
 QString SavePointsCsv(std::span<const double> xs, std::span<const double> ys, double xMin,
                       double xMax, const QString& path);
+
+// The text that tells why `path` could not be written, for every file the window writes.
+QString FileWriteFailure(const QString& path, const QString& reason);
+
+// Writes `bytes` to `file`, opened for `path`; a write cut short is a failure too. Returns
+// the failure's text, or an empty string.
+QString WriteWhole(QSaveFile& file, const QByteArray& bytes, const QString& path);
 
 }  // namespace rootscan

@@ -103,6 +103,8 @@ void FitLegend(QChartView& view, const LineSeries& series) {
   QList<QLegendMarker*> entries;
   QStringList labels;
   for (int line = 0; line < series.LineCount(); ++line) {
+    if (!series.HasLegendEntry(line))
+      continue;
     for (QLegendMarker* marker : legend->markers(&series.QtLine(line))) {
       entries.append(marker);
       labels.append(marker->series()->name());
@@ -174,6 +176,8 @@ LineSeries* LayOutChart(QChartView& view, const QColor& background) {
 
   PlaceLegend(view, *chart);
   auto* series = new LineSeries(*line, *axisX, *axisY, &view);
+  QObject::connect(series, &LineSeries::legendChanged, &view,
+                   [&view, series] { FitLegend(view, *series); });
   if (auto* explorable = qobject_cast<ChartView*>(&view))
     explorable->SetSeries(series);
   return series;

@@ -4,8 +4,6 @@
 #include <QApplication>
 #include <QChart>
 #include <QClipboard>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGraphicsSimpleTextItem>
 #include <QKeyEvent>
 #include <QMenu>
@@ -18,6 +16,7 @@
 
 #include "window/chart/chart_export.h"
 #include "window/chart/line_series.h"
+#include "window/chart/save_file_dialog.h"
 #include "window/chart/true_curve.h"
 #include "window/chart/value_readout.h"
 #include "window/chart/view_moves.h"
@@ -49,15 +48,7 @@ ChartView::ChartView(QWidget* parent) : QChartView(parent) {
   band_ = new QRubberBand(QRubberBand::Rectangle, this);
   band_->hide();
   askSaveFileName = [this](const QString& caption, const QString& filter) {
-    QFileDialog dialog(this, caption, QString(), filter);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    // A bare name gets the first type of the filter, and the dialog asks before it
-    // replaces a file of that full name.
-    const qsizetype star = filter.indexOf(QStringLiteral("*."));
-    if (star >= 0)
-      dialog.setDefaultSuffix(
-          filter.mid(star + 2).section(QLatin1Char(' '), 0, 0).remove(QLatin1Char(')')));
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    return AskSaveFileName(this, caption, filter);
   };
   showError = [this](const QString& reason) {
     QMessageBox::critical(this, QApplication::applicationDisplayName(), reason);
@@ -353,13 +344,12 @@ void ChartView::ReportFailure(const QString& reason) {
 }
 
 void ChartView::SaveChart() {
-  QString path =
-      askSaveFileName(QStringLiteral("Сохранить график"), QStringLiteral("Рисунок (*.png *.svg)"));
+  const QString filter = QStringLiteral("Рисунок (*.png *.svg)");
+  QString path = askSaveFileName(QStringLiteral("Сохранить график"), filter);
   if (path.isEmpty())
     return;
-  // A bare name gets ".png", as the save dialog gives it; a folder's name stays, to fail.
-  if (const QFileInfo file(path); file.suffix().isEmpty() && !file.isDir())
-    path += QStringLiteral(".png");
+  // A bare name gets ".png", as the save dialog gives it.
+  path = WithDefaultSuffix(path, DefaultSuffix(filter));
   HideReadout();
   ReportFailure(SaveChartPicture(*this, path));
 }
@@ -367,10 +357,11 @@ void ChartView::SaveChart() {
 void ChartView::SavePoints() {
   if (series_ == nullptr)
     return;
-  const QString path =
-      askSaveFileName(QStringLiteral("Сохранить точки"), QStringLiteral("Таблица CSV (*.csv)"));
+  const QString filter = QStringLiteral("Таблица CSV (*.csv)");
+  QString path = askSaveFileName(QStringLiteral("Сохранить точки"), filter);
   if (path.isEmpty())
     return;
+  path = WithDefaultSuffix(path, DefaultSuffix(filter));
   const OrderedPoints& points = series_->Points();
   const ViewBox view = series_->View();
   ReportFailure(SavePointsCsv(points.Xs(), points.Ys(), view.xMin, view.xMax, path));

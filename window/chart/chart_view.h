@@ -67,6 +67,9 @@ class ChartView : public QChartView {
 
   // The text of the value readout; empty while the pointer is outside the plot.
   QString ReadoutText() const;
+  // Hides the readout until the pointer moves again, so that a picture of the chart shows
+  // the chart alone.
+  void HideReadout();
   // The f that the readout evaluates: the equation being solved.
   void SetReadoutFunction(std::function<long double(long double)> f);
 
@@ -96,7 +99,6 @@ class ChartView : public QChartView {
   void ShowReadout(QPointF position);
   // The readout again where the pointer rests, after the view or the plot moved beneath it.
   void RefreshReadout();
-  void HideReadout();
   void OpenContextMenu(QPoint position);
   void ReportFailure(const QString& reason);
 

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -48,6 +49,10 @@ constexpr double kMagnifyBelow = 1e-3;
 // the plot's size is not known yet.
 constexpr double kLabelGap = 10;
 constexpr double kOffsetGap = 2;
+
+// The automatic y range leaves out the points closer to a pole than this share of the x
+// range: a few pixel columns, where the line runs up the asymptote anyway.
+constexpr double kPoleNeighbourhood = 0.01;
 
 ViewBox Union(const ViewBox& a, const ViewBox& b) {
   return {std::min(a.xMin, b.xMin), std::max(a.xMax, b.xMax), std::min(a.yMin, b.yMin),
@@ -96,6 +101,33 @@ void Widen(double& low, double& high) {
     low = centre - least / 2;
     high = centre + least / 2;
   }
+}
+
+// The lowest and highest y of the points farther than `reach` from every pole (ascending);
+// false when no point is that far.
+bool RangeAwayFromPoles(const OrderedPoints& points, const std::vector<double>& poles, double reach,
+                        double& low, double& high) {
+  const std::span<const double> xs = points.Xs();
+  const std::span<const double> ys = points.Ys();
+  bool any = false;
+  std::size_t begin = 0;
+  const auto take = [&](std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+      low = any ? std::min(low, ys[i]) : ys[i];
+      high = any ? std::max(high, ys[i]) : ys[i];
+      any = true;
+    }
+  };
+  for (const double pole : poles) {
+    const auto near = std::lower_bound(xs.begin(), xs.end(), pole - reach);
+    const auto far = std::upper_bound(xs.begin(), xs.end(), pole + reach);
+    const std::size_t nearIndex = static_cast<std::size_t>(near - xs.begin());
+    if (nearIndex > begin)
+      take(nearIndex);
+    begin = std::max(begin, static_cast<std::size_t>(far - xs.begin()));
+  }
+  take(xs.size());
+  return any;
 }
 
 }  // namespace
@@ -198,7 +230,29 @@ int LineSeries::AddLine(const QString& name, const QColor& colour) {
     qt->attachAxis(&axisY_);
   }
   lines_.push_back(std::make_unique<AddedLine>(*qt));
+  ShowLegendEntries();
   return LineCount() - 1;
+}
+
+bool LineSeries::HasLegendEntry(int line) const {
+  return line <= 0 || line >= LineCount() ||
+         lines_[static_cast<std::size_t>(line - 1)]->points.Committed() > 0;
+}
+
+void LineSeries::ShowLegendEntries() {
+  const QChart* chart = line_.chart();
+  if (chart == nullptr)
+    return;
+  bool changed = false;
+  for (int line = 1; line < LineCount(); ++line) {
+    for (QLegendMarker* marker : chart->legend()->markers(&QtLine(line))) {
+      const bool shown = HasLegendEntry(line);
+      changed |= marker->isVisible() != shown;
+      marker->setVisible(shown);
+    }
+  }
+  if (changed)
+    emit legendChanged();
 }
 
 void LineSeries::SetCurrentLine(int line) {
@@ -221,6 +275,27 @@ std::vector<LineSeries::Line> LineSeries::Lines() {
   std::vector<Line> all;
   for (int line = 0; line < LineCount(); ++line)
     all.push_back(LineAt(line));
+  return all;
+}
+
+void LineSeries::AddPoles(const std::vector<double>& xs) {
+  std::vector<double>& poles = poles_[current_];
+  const std::size_t before = poles.size();
+  poles.insert(poles.end(), xs.begin(), xs.end());
+  std::sort(poles.begin(), poles.end());
+  poles.erase(std::unique(poles.begin(), poles.end()), poles.end());
+  if (poles.size() != before) {
+    // The automatic y range may shrink, even without new points.
+    if (automatic_)
+      ApplyView();
+  }
+}
+
+std::vector<double> LineSeries::Poles() const {
+  std::vector<double> all;
+  for (const auto& [line, poles] : poles_)
+    all.insert(all.end(), poles.begin(), poles.end());
+  std::sort(all.begin(), all.end());
   return all;
 }
 
@@ -306,6 +381,7 @@ bool LineSeries::MergeForASlice() {
 
 void LineSeries::ShowMerged() {
   if (merged_) {
+    ShowLegendEntries();
     // New points wholly outside a zoomed view would leave the user looking at nothing.
     const bool apart = merging_.xMax < view_.xMin || merging_.xMin > view_.xMax ||
                        merging_.yMax < view_.yMin || merging_.yMin > view_.yMax;
@@ -357,6 +433,29 @@ void LineSeries::ApplyView() {
                    : ViewBox{std::min(span.xMin, own.xMin), std::max(span.xMax, own.xMax),
                              std::min(span.yMin, own.yMin), std::max(span.yMax, own.yMax)};
       first = false;
+    }
+    // Less the points beside the poles, unless nothing else is left.
+    if (!poles_.empty()) {
+      const double reach = kPoleNeighbourhood * (span.xMax - span.xMin);
+      double low = 0, high = 0;
+      bool any = false;
+      for (int n = 0; n < LineCount(); ++n) {
+        const Line line = LineAt(n);
+        if (line.points.Committed() == 0)
+          continue;
+        double lineLow = line.points.LowestY(), lineHigh = line.points.HighestY();
+        const auto poles = poles_.find(n);
+        if (poles != poles_.end() &&
+            !RangeAwayFromPoles(line.points, poles->second, reach, lineLow, lineHigh))
+          continue;
+        low = any ? std::min(low, lineLow) : lineLow;
+        high = any ? std::max(high, lineHigh) : lineHigh;
+        any = true;
+      }
+      if (any) {
+        span.yMin = low;
+        span.yMax = high;
+      }
     }
     const AxisScale scaleX = AutomaticScale(span.xMin, span.xMax, kMaxIntervalsX);
     const AxisScale scaleY = AutomaticScale(span.yMin, span.yMax, kMaxIntervalsY);
@@ -481,6 +580,8 @@ void LineSeries::Clear() {
     delete &line->qt;
   }
   lines_.clear();
+  poles_.clear();
+  emit legendChanged();
   current_ = 0;
   for (auto& [series, points] : overlays_) {
     points.clear();

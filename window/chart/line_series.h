@@ -18,7 +18,10 @@
 //
 // Further lines (AddLine) share the axes and the view: each keeps its own points and
 // pyramid and is drawn by a Qt series of its own, so points of one line are never joined to
-// another's. The automatic ranges span the points of every line.
+// another's. The automatic ranges span the points of every line, but for the y range
+// those next to a pole of their line (AddPoles): a table point a hair from a pole has a
+// value that would flatten everything else. Such points stay, are drawn in any view the
+// user sets, and are saved.
 #pragma once
 
 #include <QList>
@@ -67,14 +70,22 @@ class LineSeries : public QObject {
   std::size_t Count() const;
 
   // Another line, drawn in `colour` with the legend entry `name`; returns its number (the
-  // series' own line is 0). The chart owns its Qt series.
+  // series' own line is 0). The chart owns its Qt series. Its entry shows once it has
+  // points: a solve that faulted at its first point leaves no empty entry.
   int AddLine(const QString& name, const QColor& colour);
   int LineCount() const { return 1 + static_cast<int>(lines_.size()); }
   // The line that AddXY adds to and Points() gives; 0 until another is chosen.
   void SetCurrentLine(int line);
   int CurrentLine() const { return current_; }
   QLineSeries& QtLine(int line) const;
+  // Whether the line has its legend entry: the series' own always, another with points.
+  bool HasLegendEntry(int line) const;
   const MinMaxPyramid& Pyramid() const { return pyramid_; }
+
+  // Poles of f on the current line's equation, kept with that line until Clear().
+  void AddPoles(const std::vector<double>& xs);
+  // The poles of every line, ascending.
+  std::vector<double> Poles() const;
 
   // While held, nothing is drawn: a running solve action lets the window repaint without
   // showing its points before it has returned. Release() asks for the one redraw.
@@ -123,6 +134,8 @@ class LineSeries : public QObject {
   void viewChanged();
   // Clear() has removed everything drawn.
   void cleared();
+  // A line's legend entry has come or gone.
+  void legendChanged();
 
  private:
   void ApplyView();
@@ -141,6 +154,8 @@ class LineSeries : public QObject {
   // Hands the chart the points worth drawing at the current size and view.
   void ShowReduced();
   void PlaceOverlays();
+  // Shows the legend entries of the lines that have points, hides the others'.
+  void ShowLegendEntries();
 
   // A line's parts: the series' own, or one added by AddLine.
   // `next` is the pyramid of a merge under way, built alongside it over the merged values
@@ -187,6 +202,7 @@ class LineSeries : public QObject {
   std::array<QGraphicsSimpleTextItem*, 2> offsets_{};  // x, y
   std::map<QXYSeries*, QList<QPointF>> overlays_;
   std::vector<std::unique_ptr<AddedLine>> lines_;
+  std::map<int, std::vector<double>> poles_;  // by line, ascending
   int current_ = 0;
   QChar decimalSeparator_ = QLatin1Char(',');
   QString groupSeparator_ = QStringLiteral(" ");

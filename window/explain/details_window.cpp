@@ -2,11 +2,16 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QSplitter>
 #include <QStringList>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
-#include "solver/bracket_text.h"
+#include "solver/certification_texts.h"
+#include "solver/solve_tables.h"
 #include "window/explain/cancellation_text.h"
 #include "window/explain/methods_panel.h"
 #include "window/explain/verdict_look.h"
@@ -19,45 +24,46 @@ QString Number(Extended x, char separator) {
   return QString::fromStdString(NumberToFixedText(x, 7, 7, separator));
 }
 
-QString Bracket(Extended low, Extended high, char separator) {
-  const auto [left, right] = BracketTexts(low, high, separator);
-  return QStringLiteral("[%1; %2]")
-      .arg(QString::fromStdString(left), QString::fromStdString(right));
-}
-
-QString Root(Extended x, char separator) {
-  return QString::fromStdString(NumberToFixedText(x, 15, 10, separator));
-}
-
-QString Short(Extended x, char separator) {
-  return QString::asprintf("%.2Le", x).replace(QLatin1Char('.'), QLatin1Char(separator));
-}
+// Room for a few lines, a few notes, all seven methods and a dozen steps; less on a
+// smaller screen.
+constexpr QSize kPreferredSize(800, 720);
+constexpr int kLinesHeight = 150, kNotesHeight = 90, kMethodsHeight = 480;
 
 }  // namespace
 
 DetailsWindow::DetailsWindow(QWidget* parent)
     : QWidget(parent, Qt::Window),
       table_(new QTableWidget(this)),
-      notes_(new QLabel(this)),
-      methods_(new MethodsPanel(this)) {
+      notes_(new QLabel),
+      notesArea_(new QScrollArea),
+      methods_(new MethodsPanel),
+      parts_(new QSplitter(Qt::Vertical, this)) {
   setWindowTitle(QStringLiteral("Подробности"));
   setObjectName(QStringLiteral("Details"));
-  table_->setColumnCount(7);
-  table_->setHorizontalHeaderLabels({QStringLiteral("№"), QStringLiteral("Значение"),
-                                     QStringLiteral("Смена знака"), QStringLiteral("Итераций"),
-                                     QStringLiteral("f(значение)"), QStringLiteral("До корня"),
-                                     QStringLiteral("Вердикт")});
+  QStringList header;
+  for (const std::string& name : LinesTable({}, ',').header)
+    header << QString::fromStdString(name);
+  table_->setColumnCount(static_cast<int>(header.size()));
+  table_->setHorizontalHeaderLabels(header);
   table_->verticalHeader()->setVisible(false);
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
   notes_->setWordWrap(true);
   notes_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  notes_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // Hundreds of missed roots scroll here instead of growing the window past the screen.
+  notesArea_->setWidget(notes_);
+  notesArea_->setWidgetResizable(true);
+  notesArea_->setFrameShape(QFrame::NoFrame);
+  parts_->addWidget(table_);
+  parts_->addWidget(notesArea_);
+  parts_->addWidget(methods_);
+  parts_->setChildrenCollapsible(false);
+  parts_->setSizes({kLinesHeight, kNotesHeight, kMethodsHeight});
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(table_);
-  layout->addWidget(notes_);
-  layout->addWidget(methods_, 2);
-  resize(760, 640);
+  layout->addWidget(parts_);
+  resize(kPreferredSize);
   connect(table_, &QTableWidget::itemSelectionChanged, this, [this] {
     const QList<QTableWidgetItem*> selected = table_->selectedItems();
     emit RecordSelected(selected.isEmpty() ? -1 : selected.front()->row());
@@ -68,24 +74,13 @@ void DetailsWindow::Show(const SolveExplanation& e, char separator) {
   const QSignalBlocker quiet(table_);
   table_->clearSelection();
   table_->setRowCount(static_cast<int>(e.records.size()));
-  for (std::size_t n = 0; n < e.records.size(); ++n) {
-    const RefinementRecord& r = e.records[n];
-    const RecordVerdict& v = e.verdicts.records[n];
-    const QString cells[] = {
-        QString::number(r.index),
-        r.value ? Number(*r.value, separator) : QStringLiteral("—"),
-        Bracket(r.scanPoint, r.nextScanPoint, separator),
-        QString::number(r.iterations),
-        r.residual ? Short(*r.residual, separator) : QStringLiteral("—"),
-        v.distance ? Short(*v.distance, separator) : QStringLiteral("—"),
-        VerdictWords(v.verdict) +
-            (v.duplicateOf ? QStringLiteral(" (повтор строки %1)").arg(*v.duplicateOf) : QString()),
-    };
-    for (int column = 0; column < 7; ++column) {
-      auto* item = new QTableWidgetItem(cells[column]);
-      if (column == 6)
-        item->setForeground(VerdictColour(v.verdict));
-      table_->setItem(static_cast<int>(n), column, item);
+  const TextTable lines = LinesTable(e, separator);
+  for (std::size_t n = 0; n < lines.rows.size(); ++n) {
+    for (std::size_t column = 0; column < lines.header.size(); ++column) {
+      auto* item = new QTableWidgetItem(QString::fromStdString(lines.rows[n][column]));
+      if (column == kLinesVerdictColumn)
+        item->setForeground(VerdictColour(e.verdicts.records[n].verdict));
+      table_->setItem(static_cast<int>(n), static_cast<int>(column), item);
     }
   }
   table_->resizeColumnsToContents();
@@ -93,15 +88,28 @@ void DetailsWindow::Show(const SolveExplanation& e, char separator) {
   QStringList notes;
   if (const QString cancelled = CancellationText(e, separator); !cancelled.isEmpty())
     notes << cancelled;
+  // Lines that stopped short of a multiple root: the verdict's column cannot say why.
+  for (std::size_t n = 0; n < e.records.size(); ++n) {
+    if (const auto& stoppedShort = e.verdicts.records[n].stoppedShort) {
+      notes << QStringLiteral("Строка %1: %2")
+                   .arg(e.records[n].index)
+                   .arg(QString::fromStdString(
+                       StoppedShortText(e.records[n], *stoppedShort, e.certification, separator)));
+    }
+  }
   for (const MissedRoot& m : e.verdicts.missed) {
-    const Enclosure& root = e.certification.roots[m.root];
+    const CertifiedRoot& root = e.certification.roots[m.root];
+    const std::string shared = MissReasonText(m, e.records, e.verdicts, e.certification, separator);
     notes << QStringLiteral("Пропущен корень %1: %2")
-                 .arg(Root(root.low, separator),
-                      m.reason == MissReason::kWentElsewhere
+                 .arg(QString::fromStdString(CertifiedRootText(root, separator)),
+                      !shared.empty() ? QString::fromStdString(shared)
+                      : m.reason == MissReason::kWentElsewhere
                           ? QStringLiteral("на отрезке смены знака, но секущие ушли к другому "
                                            "значению")
                           : QStringLiteral("между двумя точками поиска с одним знаком f"));
   }
+  for (const Enclosure& existence : e.certification.existence)
+    notes << QString::fromStdString(ExistenceText(existence, separator));
   for (const Enclosure& region : e.certification.undecided)
     notes << QStringLiteral("Не удалось доказать, есть ли корни на [%1; %2]")
                  .arg(Number(region.low, separator), Number(region.high, separator));
@@ -110,6 +118,24 @@ void DetailsWindow::Show(const SolveExplanation& e, char separator) {
                  .arg(Number(e.coverage->start, separator), Number(e.certifiedUpTo, separator))
                  .arg(e.certification.roots.size());
   notes_->setText(notes.join(QLatin1Char('\n')));
+}
+
+void DetailsWindow::showEvent(QShowEvent* event) {
+  // The frame comes on top of the size: the whole window, frame included, stays on the
+  // screen it opens on.
+  if (const QScreen* shown = screen()) {
+    const QRect room = shown->availableGeometry();
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QSize fits = size().boundedTo(room.size() - frame);
+    if (fits != size())
+      resize(fits);
+    const QRect outer(frameGeometry().topLeft(), fits + frame);
+    if (!room.contains(outer)) {
+      move(std::clamp(outer.left(), room.left(), room.right() - outer.width() + 1),
+           std::clamp(outer.top(), room.top(), room.bottom() - outer.height() + 1));
+    }
+  }
+  QWidget::showEvent(event);
 }
 
 void DetailsWindow::SelectRecord(std::size_t record) {

@@ -1,6 +1,10 @@
 // «Подробности»: the records of the latest solve as a table (№, value, bracket,
 // iterations, f(value), distance to the nearest certified root, verdict in words), with
 // the missed roots and the undecided regions below. Selecting a row asks for its secants.
+//
+// However many lines and missed roots there are, the window keeps to the screen: the
+// lines, the notes and the methods share it through a splitter, each part scrolling on its
+// own, and the splitter keeps the sizes the user gave it while the window lives.
 #pragma once
 
 #include <QWidget>
@@ -8,6 +12,8 @@
 #include "solver/solve_explanation.h"
 
 class QLabel;
+class QScrollArea;
+class QSplitter;
 class QTableWidget;
 
 namespace rootscan {
@@ -26,6 +32,9 @@ class DetailsWindow : public QWidget {
 
   QTableWidget* Table() const { return table_; }
   QLabel* Notes() const { return notes_; }
+  // The scrolling area that shows the notes.
+  QScrollArea* NotesArea() const { return notesArea_; }
+  QSplitter* Parts() const { return parts_; }
   // Every refinement method on the selected line's sign change.
   MethodsPanel* Methods() const { return methods_; }
 
@@ -33,10 +42,15 @@ class DetailsWindow : public QWidget {
   // The selected record's index, or -1 when none is selected.
   void RecordSelected(int record);
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   QTableWidget* table_;
   QLabel* notes_;
+  QScrollArea* notesArea_;
   MethodsPanel* methods_;
+  QSplitter* parts_;
 };
 
 }  // namespace rootscan

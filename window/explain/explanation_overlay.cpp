@@ -9,10 +9,12 @@
 #include <QPen>
 #include <QScatterSeries>
 #include <QToolTip>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "window/chart/line_series.h"
+#include "window/explain/pole_marks.h"
 #include "window/explain/verdict_look.h"
 
 namespace rootscan {
@@ -27,8 +29,6 @@ std::size_t Slot(Verdict verdict) {
   return static_cast<std::size_t>(verdict);
 }
 
-const QColor kFoundRootMark(60, 60, 60);
-const QColor kMissedRootMark(200, 0, 200);
 const QColor kSecant(0, 90, 200);
 
 constexpr qreal kMarkerSize = 10;
@@ -66,8 +66,8 @@ void ExplanationOverlay::CreateSeries() {
   secants_ = new QLineSeries;
   secants_->setPen(QPen(kSecant, 1, Qt::DashLine));
   line_.AddOverlay(secants_);
-  foundRoots_ = MakeScatter(kFoundRootMark, QScatterSeries::MarkerShapeRectangle, 7);
-  missedRoots_ = MakeScatter(kMissedRootMark, QScatterSeries::MarkerShapeRectangle, 7);
+  foundRoots_ = MakeScatter(RootMarkColour(false), QScatterSeries::MarkerShapeRectangle, 7);
+  missedRoots_ = MakeScatter(RootMarkColour(true), QScatterSeries::MarkerShapeRectangle, 7);
   line_.AddOverlay(foundRoots_);
   line_.AddOverlay(missedRoots_);
   for (const Verdict verdict : kVerdicts) {
@@ -250,10 +250,7 @@ bool ExplanationOverlay::ShowTooltipAt(QPoint position) {
     QToolTip::hideText();
     return false;
   }
-  QString text;
-  for (const std::size_t m : Coinciding(*hit))
-    text += (text.isEmpty() ? QString() : QStringLiteral("\n\n")) +
-            RecordTooltip(markerList_[m].record);
+  const QString text = GroupTooltip(*hit);
   // The tooltip stays while the pointer is on the marker.
   const QPoint centre = view_->mapFromScene(chart->mapToScene(Place(markerList_[*hit])));
   const int reach = static_cast<int>(std::ceil(markerSizes_[*hit] / 2 + kPointerSlack));
@@ -275,21 +272,33 @@ QString ExplanationOverlay::TooltipAt(const QPointF& point) const {
   }
   if (!nearest)
     return {};
+  return GroupTooltip(*nearest);
+}
+
+QString ExplanationOverlay::GroupTooltip(std::size_t m) const {
+  // In report order, as the lines stand in the report box, whichever marker was hit.
+  std::vector<std::size_t> records;
+  for (const std::size_t k : Coinciding(m))
+    records.push_back(markerList_[k].record);
+  std::sort(records.begin(), records.end());
   QString text;
-  for (const std::size_t m : Coinciding(*nearest))
-    text += (text.isEmpty() ? QString() : QStringLiteral("\n\n")) +
-            RecordTooltip(markerList_[m].record);
+  for (const std::size_t record : records)
+    text += (text.isEmpty() ? QString() : QStringLiteral("\n\n")) + RecordTooltip(record);
   return text;
 }
 
 QString ExplanationOverlay::RecordTooltip(std::size_t record) const {
   const RefinementRecord& r = explanation_.records[record];
-  return QStringLiteral("%1-й корень: %2\nзначение %3\nитераций: %4\nf(значение) = %5")
-      .arg(r.index)
-      .arg(VerdictWords(explanation_.verdicts.records[record].verdict))
-      .arg(Number(*r.value, separator_))
-      .arg(r.iterations)
-      .arg(Short(*r.residual, separator_));
+  QString text = QStringLiteral("%1-й корень: %2\nзначение %3\nитераций: %4\nf(значение) = %5")
+                     .arg(r.index)
+                     .arg(VerdictWords(explanation_.verdicts.records[record].verdict))
+                     .arg(Number(*r.value, separator_))
+                     .arg(r.iterations)
+                     .arg(Short(*r.residual, separator_));
+  // The marker stands where the iteration stopped; the pole it crossed is elsewhere.
+  if (const QString pole = PoleOfRecordText(explanation_, record, separator_); !pole.isEmpty())
+    text += QLatin1Char('\n') + pole;
+  return text;
 }
 
 }  // namespace rootscan

@@ -74,6 +74,8 @@ class ExplanationOverlay : public QObject {
   // Shows the tooltip of the marker under `position` (viewport pixels); false when none.
   bool ShowTooltipAt(QPoint position);
   QString RecordTooltip(std::size_t record) const;
+  // The tooltip of marker `m` and of every marker drawn on it.
+  QString GroupTooltip(std::size_t m) const;
 
   LineSeries& line_;
   SolveExplanation explanation_;

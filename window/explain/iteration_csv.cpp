@@ -19,18 +19,22 @@ QString Cell(const std::optional<Extended>& x) {
 
 QString IterationTableCsv(const MethodReport& report) {
   const MethodRun& run = report.run;
-  QString csv = QStringLiteral("n,x,f(x),step,error\n");
+  QString csv = QStringLiteral("n,x,f(x),step,error,bound\n");
   if (!run.start)
     return csv;
   const auto error = [&](std::size_t n) {
     return n < report.errors.size() ? Cell(report.errors[n]) : QString();
   };
-  csv += QStringLiteral("0,%1,%2,,%3\n").arg(Cell(run.start->x), Cell(run.start->fx), error(0));
+  const auto bound = [&](std::size_t n) {
+    return n < report.bounds.size() ? Cell(report.bounds[n]) : QString();
+  };
+  csv += QStringLiteral("0,%1,%2,,%3,%4\n")
+             .arg(Cell(run.start->x), Cell(run.start->fx), error(0), bound(0));
   for (const MethodStep& step : run.steps) {
-    csv += QStringLiteral("%1,%2,%3,%4,%5\n")
+    const auto n = static_cast<std::size_t>(step.n);
+    csv += QStringLiteral("%1,%2,%3,%4,%5,%6\n")
                .arg(step.n)
-               .arg(Cell(step.x), Cell(step.fx), Cell(step.step),
-                    error(static_cast<std::size_t>(step.n)));
+               .arg(Cell(step.x), Cell(step.fx), Cell(step.step), error(n), bound(n));
   }
   return csv;
 }

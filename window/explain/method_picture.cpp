@@ -29,6 +29,10 @@ const QColor& MethodPicture::CurrentColour() {
 
 MethodPicture::MethodPicture(LineSeries& line, QObject* parent) : QObject(parent), line_(line) {
   connect(&line_, &LineSeries::cleared, this, [this] { Show(nullptr, 0); });
+  connect(&line_, &LineSeries::viewChanged, this, [this] {
+    if (shown_)
+      Draw();
+  });
 }
 
 QLineSeries* MethodPicture::Series(std::size_t index, bool current) {
@@ -43,14 +47,13 @@ QLineSeries* MethodPicture::Series(std::size_t index, bool current) {
 }
 
 std::vector<MethodPicture::Segment> MethodPicture::SegmentsOf(const MethodStep& step,
-                                                              double rungHeight) const {
+                                                              double intervalLevel) const {
   std::vector<Segment> segments;
   for (const StepLine& l : step.lines)
     segments.push_back({At(l.from.x, l.from.fx), At(l.toAxis, 0)});
   if (step.lines.empty() && step.bracket) {  // bisection: the interval it halved
-    const double y = -rungHeight * step.n;
-    segments.push_back(
-        {At(step.bracket->low, 0) + QPointF(0, y), At(step.bracket->high, 0) + QPointF(0, y)});
+    segments.push_back({At(step.bracket->low, 0) + QPointF(0, intervalLevel),
+                        At(step.bracket->high, 0) + QPointF(0, intervalLevel)});
   }
   if (step.fx)
     segments.push_back({At(step.x, 0), At(step.x, *step.fx)});
@@ -58,24 +61,38 @@ std::vector<MethodPicture::Segment> MethodPicture::SegmentsOf(const MethodStep& 
 }
 
 void MethodPicture::Show(const MethodReport* report, int step) {
+  shown_.reset();
+  if (report != nullptr)
+    shown_ = *report;
+  step_ = step;
+  Draw();
+}
+
+void MethodPicture::Draw() {
   earlier_.clear();
   current_.clear();
   QList<QPointF> mark;
-  if (report != nullptr) {
-    const auto& steps = report->run.steps;
-    const int last = std::min(step, static_cast<int>(steps.size()));
+  if (shown_) {
+    const auto& steps = shown_->run.steps;
+    const int last = std::min(step_, static_cast<int>(steps.size()));
+    const int first = std::max(1, last - kStepsDrawn + 1);
+    // The intervals hang below the axis, a rung apart, within the view: from the axis when
+    // it is in the upper two thirds of the view, else from the nearest of those places.
     const ViewBox view = line_.View();
-    const double rung = (view.yMax - view.yMin) / 24;
-    for (int n = std::max(1, last - kStepsDrawn + 1); n <= last; ++n) {
-      const auto segments = SegmentsOf(steps[static_cast<std::size_t>(n - 1)], rung);
+    const double span = view.yMax - view.yMin;
+    const double top = std::clamp(0.0, view.yMin + span / 3, view.yMax);
+    const double rung = std::min(span / 24, (top - view.yMin) / (last - first + 2));
+    for (int n = first; n <= last; ++n) {
+      const auto segments =
+          SegmentsOf(steps[static_cast<std::size_t>(n - 1)], top - rung * (n - first + 1));
       (n == last ? current_ : earlier_)
           .insert((n == last ? current_ : earlier_).end(), segments.begin(), segments.end());
     }
     if (last >= 1) {
       const MethodStep& s = steps[static_cast<std::size_t>(last - 1)];
       mark << At(s.x, s.fx.value_or(0));
-    } else if (report->run.start) {
-      mark << At(report->run.start->x, report->run.start->fx);
+    } else if (shown_->run.start) {
+      mark << At(shown_->run.start->x, shown_->run.start->fx);
     }
   }
   if (point_ == nullptr) {

@@ -3,11 +3,13 @@
 // at the new point; bisection's intervals, each step's half drawn a little lower than the
 // one before, so they shrink down the page. Steps 1..k are drawn, the current step k
 // thicker in another colour, with its new point marked. The series are the line's
-// overlays, so they follow zoom and pan.
+// overlays, so they follow zoom and pan; the intervals, whose height means nothing, are
+// placed anew for every view, below the axis or, with the axis out of sight, in the view.
 #pragma once
 
 #include <QObject>
 #include <QPointF>
+#include <optional>
 #include <vector>
 
 #include "solver/methods/method_comparison.h"
@@ -40,13 +42,17 @@ class MethodPicture : public QObject {
 
  private:
   QLineSeries* Series(std::size_t index, bool current);
-  std::vector<Segment> SegmentsOf(const MethodStep& step, double rungHeight) const;
+  // `intervalLevel`: the height of bisection's interval, when the step has one.
+  std::vector<Segment> SegmentsOf(const MethodStep& step, double intervalLevel) const;
+  void Draw();
 
   LineSeries& line_;
   std::vector<QLineSeries*> pool_;
   std::vector<QLineSeries*> currentPool_;
   QScatterSeries* point_ = nullptr;
   std::vector<Segment> earlier_, current_;
+  std::optional<MethodReport> shown_;  // what Show was given, drawn again for each view
+  int step_ = 0;
 };
 
 }  // namespace rootscan

@@ -2,15 +2,18 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "solver/methods/method_texts.h"
+#include "solver/solve_tables.h"
+#include "window/chart/save_file_dialog.h"
 #include "window/explain/iteration_csv.h"
 #include "window/explain/verdict_look.h"
 
@@ -18,24 +21,29 @@ namespace rootscan {
 
 namespace {
 
-QString Value(Extended x, char separator) {
-  return QString::fromStdString(NumberToFixedText(x, 15, 12, separator));
+QStringList Texts(const std::vector<std::string>& texts) {
+  QStringList list;
+  for (const std::string& text : texts)
+    list << QString::fromStdString(text);
+  return list;
 }
 
-QString Short(Extended x, char separator) {
-  return QString::asprintf("%.2Le", x).replace(QLatin1Char('.'), QLatin1Char(separator));
+QColor ConditionsColour(ConditionsVerdict verdict) {
+  switch (verdict) {
+    case ConditionsVerdict::kProven:
+      return QColor(0, 140, 60);
+    case ConditionsVerdict::kFailed:
+      return QColor(210, 0, 0);
+    case ConditionsVerdict::kUndecided:
+      break;
+  }
+  return QColor(110, 110, 110);
 }
 
-QString Order(Extended p, char separator) {
-  return QString::asprintf("%.2Lf", p).replace(QLatin1Char('.'), QLatin1Char(separator));
-}
-
-const QString kNone = QStringLiteral("—");
-
-QTableWidget* MakeTable(QWidget* parent, const QStringList& header) {
+QTableWidget* MakeTable(QWidget* parent, const std::vector<std::string>& header) {
   auto* table = new QTableWidget(parent);
   table->setColumnCount(static_cast<int>(header.size()));
-  table->setHorizontalHeaderLabels(header);
+  table->setHorizontalHeaderLabels(Texts(header));
   table->verticalHeader()->setVisible(false);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -43,22 +51,21 @@ QTableWidget* MakeTable(QWidget* parent, const QStringList& header) {
   return table;
 }
 
-void SetRow(QTableWidget* table, int row, const QStringList& cells) {
-  for (int column = 0; column < cells.size(); ++column)
-    table->setItem(row, column, new QTableWidgetItem(cells[column]));
+void SetRows(QTableWidget* table, const TextTable& cells) {
+  table->setRowCount(static_cast<int>(cells.rows.size()));
+  for (std::size_t row = 0; row < cells.rows.size(); ++row) {
+    for (std::size_t column = 0; column < cells.rows[row].size(); ++column)
+      table->setItem(static_cast<int>(row), static_cast<int>(column),
+                     new QTableWidgetItem(QString::fromStdString(cells.rows[row][column])));
+  }
 }
 
 }  // namespace
 
 MethodsPanel::MethodsPanel(QWidget* parent)
     : QWidget(parent),
-      methods_(MakeTable(
-          this, {QStringLiteral("Метод"), QStringLiteral("Итераций"), QStringLiteral("Вычислений"),
-                 QStringLiteral("Значение"), QStringLiteral("До корня"), QStringLiteral("Вердикт"),
-                 QStringLiteral("Порядок")})),
-      iterations_(
-          MakeTable(this, {QStringLiteral("n"), QStringLiteral("xₙ"), QStringLiteral("f(xₙ)"),
-                           QStringLiteral("|xₙ − xₙ₋₁|"), QStringLiteral("Погрешность")})),
+      methods_(MakeTable(this, rootscan::MethodsTable({}, ',').header)),
+      iterations_(MakeTable(this, rootscan::IterationTable({}, ',').header)),
       back_(new QPushButton(QStringLiteral("Шаг назад"), this)),
       forward_(new QPushButton(QStringLiteral("Шаг вперёд"), this)),
       copy_(new QPushButton(QStringLiteral("Копировать"), this)),
@@ -71,8 +78,13 @@ MethodsPanel::MethodsPanel(QWidget* parent)
   buttons->addWidget(save_);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(methods_);
-  layout->addWidget(iterations_);
+  // The two tables share the room as the user drags it; the buttons stay in sight below.
+  auto* tables = new QSplitter(Qt::Vertical, this);
+  tables->addWidget(methods_);
+  tables->addWidget(iterations_);
+  tables->setChildrenCollapsible(false);
+  tables->setSizes({240, 200});
+  layout->addWidget(tables, 1);
   layout->addLayout(buttons);
   methods_->installEventFilter(this);
   iterations_->installEventFilter(this);
@@ -88,10 +100,11 @@ MethodsPanel::MethodsPanel(QWidget* parent)
   connect(copy_, &QPushButton::clicked, this,
           [this] { QApplication::clipboard()->setText(Csv()); });
   connect(save_, &QPushButton::clicked, this, [this] {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить таблицу"),
-                                                      QString(), QStringLiteral("CSV (*.csv)"));
+    const QString filter = QStringLiteral("CSV (*.csv)");
+    QString path = AskSaveFileName(this, QStringLiteral("Сохранить таблицу"), filter);
     if (path.isEmpty())
       return;
+    path = WithDefaultSuffix(path, DefaultSuffix(filter));  // as the chart's pictures get .png
     if (const QString failure = SaveCsv(path); !failure.isEmpty())
       QMessageBox::warning(this, QStringLiteral("Сохранить таблицу"), failure);
   });
@@ -102,18 +115,22 @@ void MethodsPanel::Show(std::vector<MethodReport> reports, char separator) {
   separator_ = separator;
   const QSignalBlocker quiet(methods_);
   methods_->clearSelection();
-  methods_->setRowCount(static_cast<int>(reports_.size()));
+  SetRows(methods_, rootscan::MethodsTable(reports_, separator));
   for (std::size_t m = 0; m < reports_.size(); ++m) {
     const MethodReport& r = reports_[m];
-    QString evaluations = QString::number(r.run.evaluations);
-    if (r.run.derivativeEvaluations > 0)
-      evaluations += QStringLiteral("/%1").arg(r.run.derivativeEvaluations);
-    SetRow(methods_, static_cast<int>(m),
-           {QString::fromUtf8(MethodRussianName(r.run.method)), QString::number(r.run.iterations),
-            evaluations, r.run.value ? Value(*r.run.value, separator) : kNone,
-            r.verdict.distance ? Short(*r.verdict.distance, separator) : kNone,
-            VerdictWords(r.verdict.verdict), r.order ? Order(*r.order, separator) : kNone});
-    methods_->item(static_cast<int>(m), 5)->setForeground(VerdictColour(r.verdict.verdict));
+    const auto row = static_cast<int>(m);
+    methods_->item(row, kMethodsVerdictColumn)->setForeground(VerdictColour(r.verdict.verdict));
+    // The mark in a colour of its own and larger, so it reads at a glance; the tooltip says
+    // which condition failed or what was proven.
+    QTableWidgetItem* conditions = methods_->item(row, kMethodsConditionsColumn);
+    conditions->setForeground(ConditionsColour(r.conditions.verdict));
+    conditions->setTextAlignment(Qt::AlignCenter);
+    QFont mark = methods_->font();
+    mark.setBold(true);
+    mark.setPointSizeF(mark.pointSizeF() * 1.3);
+    conditions->setFont(mark);
+    conditions->setToolTip(
+        QString::fromStdString(ConditionsDescription(r.run.method, r.conditions, separator)));
   }
   methods_->resizeColumnsToContents();
   FillIterations();
@@ -147,20 +164,7 @@ void MethodsPanel::FillIterations() {
     iterations_->setRowCount(0);
     return;
   }
-  const MethodRun& run = report->run;
-  const auto error = [&](std::size_t n) {
-    return n < report->errors.size() ? Short(report->errors[n], separator_) : kNone;
-  };
-  iterations_->setRowCount(static_cast<int>(run.steps.size()) + 1);
-  SetRow(iterations_, 0,
-         {QStringLiteral("0"), Value(run.start->x, separator_), Short(run.start->fx, separator_),
-          kNone, error(0)});
-  for (const MethodStep& step : run.steps) {
-    SetRow(iterations_, step.n,
-           {QString::number(step.n), Value(step.x, separator_),
-            step.fx ? Short(*step.fx, separator_) : kNone, Short(step.step, separator_),
-            error(static_cast<std::size_t>(step.n))});
-  }
+  SetRows(iterations_, rootscan::IterationTable(*report, separator_));
   iterations_->resizeColumnsToContents();
 }
 

@@ -1,8 +1,10 @@
 // The methods side by side for the selected line of «Подробности»: a table of every
 // refinement method on its sign change (name, iterations, evaluations, value, distance to
-// the certified root, verdict, observed order) and the selected method's iteration table
-// (n, x_n, f(x_n), |x_n - x_(n-1)|, error). Its rows are the steps: «Шаг вперёд» and «Шаг
-// назад», or the right and left arrow keys, walk them one at a time; the chart follows.
+// the certified root, verdict, conditions on the bracket as ✓ / ✗ / ? with what was proven
+// or failed in the tooltip, observed order beside the textbook one, rate C of the linear
+// methods) and the selected method's iteration table (n, x_n, f(x_n), |x_n - x_(n-1)|, the
+// true error and its proven bound). Its rows are the steps: «Шаг вперёд» and «Шаг назад»,
+// or the right and left arrow keys, walk them one at a time; the chart follows.
 #pragma once
 
 #include <QWidget>

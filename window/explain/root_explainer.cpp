@@ -14,6 +14,7 @@
 #include "window/explain/explanation_overlay.h"
 #include "window/explain/method_picture.h"
 #include "window/explain/methods_panel.h"
+#include "window/explain/pole_marks.h"
 
 namespace rootscan {
 
@@ -25,7 +26,8 @@ RootExplainer::RootExplainer(ChartView& chart, LineSeries& line, QPlainTextEdit&
       window_(window),
       detailsAction_(new QAction(QStringLiteral("Подробности"), this)),
       overlay_(new ExplanationOverlay(line, this)),
-      picture_(new MethodPicture(line, this)) {
+      picture_(new MethodPicture(line, this)),
+      poles_(new PoleMarks(line, this)) {
   connect(detailsAction_, &QAction::triggered, this, [this] { OpenDetails(); });
   chart_.AddMenuAction(detailsAction_);
   overlay_->ShowTooltipsIn(chart_);
@@ -47,6 +49,10 @@ void RootExplainer::SolveEnded(char separator, const Equation& equation) {
   // Grey while the box is empty, and never part of its text: the report lines stay as
   // they are.
   report_.setPlaceholderText(CancellationText(explanation_, separator));
+  // Qt repaints the box only when its place-holder comes or goes, not when one note
+  // replaces another: the latest cancel's note would stay hidden behind the first's.
+  report_.viewport()->update();
+  poles_->Show(explanation_);  // beneath the markers
   overlay_->Show(explanation_, separator);
   picture_->Show(nullptr, 0);
   if (details_ != nullptr) {
@@ -97,6 +103,7 @@ std::unique_ptr<QMenu> RootExplainer::ReportMenu() {
     group->addAction(action);
     connect(action, &QAction::triggered, this, [this, method] { method_ = method; });
   }
+  menu->addActions(reportActions_);
   return menu;
 }
 

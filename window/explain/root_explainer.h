@@ -5,6 +5,7 @@
 // solve clears them.
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <memory>
 #include <optional>
@@ -24,6 +25,7 @@ class DetailsWindow;
 class ExplanationOverlay;
 class LineSeries;
 class MethodPicture;
+class PoleMarks;
 
 class RootExplainer : public QObject {
   Q_OBJECT
@@ -44,9 +46,15 @@ class RootExplainer : public QObject {
 
   // The context menu of the report box, as it would open; the caller owns it.
   std::unique_ptr<QMenu> ReportMenu();
+  // An entry of that menu after its own; the explainer takes no ownership.
+  void AddReportMenuAction(QAction* action) { reportActions_.append(action); }
 
   // The method whose values the report lines of the following solves give.
   MethodId Method() const { return method_; }
+  void SetMethod(MethodId method) { method_ = method; }
+
+  // The latest solve's explanation.
+  const SolveExplanation& Explanation() const { return explanation_; }
 
   DetailsWindow* Details() const { return details_; }  // null until first opened
   MethodPicture& Picture() const { return *picture_; }
@@ -68,7 +76,9 @@ class RootExplainer : public QObject {
   ExplanationOverlay* overlay_;
   DetailsWindow* details_ = nullptr;
   MethodPicture* picture_;
+  PoleMarks* poles_;
   MethodId method_ = MethodId::kSecant;
+  QList<QAction*> reportActions_;
 };
 
 }  // namespace rootscan

@@ -1,25 +1,31 @@
 #include "window/explain/verdict_look.h"
 
+#include "solver/solve_tables.h"
+
 namespace rootscan {
 
 QString VerdictWords(Verdict verdict) {
+  return QString::fromUtf8(VerdictRussianWords(verdict));
+}
+
+QString VerdictMeaning(Verdict verdict) {
   switch (verdict) {
     case Verdict::kPole:
-      return QStringLiteral("полюс");
+      return QStringLiteral("смена знака — скачок f через полюс, корня там нет");
     case Verdict::kFault:
-      return QStringLiteral("сбой");
+      return QStringLiteral("уточнение прервано арифметической ошибкой");
     case Verdict::kNotConverged:
-      return QStringLiteral("не сошлось");
+      return QStringLiteral("500 итераций, а сходимости нет");
     case Verdict::kOutside:
-      return QStringLiteral("вне интервала");
+      return QStringLiteral("значение лежит вне интервала");
     case Verdict::kRoot:
-      return QStringLiteral("корень");
+      return QStringLiteral("сошлось к доказанному корню на отрезке смены знака");
     case Verdict::kOtherRoot:
-      return QStringLiteral("другой корень");
+      return QStringLiteral("сошлось к доказанному корню, но вне отрезка смены знака");
     case Verdict::kUndecided:
-      return QStringLiteral("не решено");
+      return QStringLiteral("рядом место, где доказательство ничего не решило");
     case Verdict::kNoRoot:
-      return QStringLiteral("не корень");
+      return QStringLiteral("рядом нет доказанного корня: итерации застряли");
   }
   return {};
 }
@@ -43,6 +49,14 @@ QColor VerdictColour(Verdict verdict) {
       return QColor(128, 128, 128);
   }
   return {};
+}
+
+QColor RootMarkColour(bool missed) {
+  return missed ? QColor(200, 0, 200) : QColor(60, 60, 60);
+}
+
+QColor PoleColour() {
+  return QColor(0, 0, 0);
 }
 
 }  // namespace rootscan

@@ -10,18 +10,18 @@ namespace rootscan {
 
 namespace {
 
-// Full colours that stand apart from the built-in equation's red, from one another and
-// from the markers' colours, and read on the grey background; after the last the list
-// starts again.
-const std::array<QColor, 8> kLineColours{{
-    QColor(0, 0, 255),
-    QColor(0, 128, 0),
-    QColor(255, 0, 255),
-    QColor(0, 128, 128),
-    QColor(128, 128, 0),
-    QColor(128, 0, 0),
-    QColor(0, 0, 128),
-    QColor(128, 0, 128),
+// Colours that stand apart from the built-in equation's red, from one another, from the
+// verdict markers and the axis marks (no green, orange, violet or black, which mean a
+// verdict there) and from the grey curve of f, and read on the grey background; after the
+// last the list starts again.
+const std::array<QColor, 7> kLineColours{{
+    QColor(0, 0, 255),      // blue
+    QColor(220, 20, 120),   // crimson
+    QColor(150, 150, 0),    // olive
+    QColor(100, 0, 80),     // plum
+    QColor(90, 170, 255),   // sky blue
+    QColor(0, 0, 110),      // navy
+    QColor(150, 100, 160),  // mauve
 }};
 
 }  // namespace

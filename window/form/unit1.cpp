@@ -4,11 +4,13 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <array>
+#include <exception>
 
 #include "regional/locale_decimal_separator.h"
 #include "solver/solver.h"
 #include "window/chart/line_series.h"
 #include "window/chart/true_curve.h"
+#include "window/explain/marker_key.h"
 #include "window/explain/root_explainer.h"
 #include "window/form/entry_field.h"
 #include "window/form/equation_label.h"
@@ -19,6 +21,7 @@
 #include "window/form/push_buttons.h"
 #include "window/form/report_box.h"
 #include "window/form/solve_progress.h"
+#include "window/report/lab_report.h"
 
 namespace rootscan {
 
@@ -28,6 +31,9 @@ TForm1::TForm1(MessagePresenter& messages, QWidget* parent)
   ReadDecimalSeparator();
   LoadLayout();
   Explainer = new RootExplainer(*Chart1, *Series1, *Memo1, *this);
+  Report = new LabReport(*Chart1, *Memo1, *Explainer, *this);
+  // What the markers' colours and the axis marks mean, after «Подробности».
+  Chart1->AddMenuAction(MakeMarkerKeyAction(*this));
   equationLines_ = new EquationLines(*Chart1, *Series1, this);
   BindEvents();
   // The creation event comes once the whole layout is there.
@@ -132,9 +138,21 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
     const Equation& equation;
     ~ExplainAfterwards() { explainer.SolveEnded(separator, equation); }
   } explain{*Explainer, decimalSeparator_, solved};
+  // The report keeps the fields as typed, and the lines once the solve has ended.
+  Report->SolveStarted({Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text(), Edit5->text()},
+                       decimalSeparator_, solved, Explainer->Method());
+  struct ReportAfterwards {
+    LabReport& report;
+    ~ReportAfterwards() { report.SolveEnded(); }
+  } reported{*Report};
   // Each equation draws into a line of its own.
   equationLines_->Select(QString::fromStdString(solved.DisplayText()), solved.IsBuiltIn());
-  Solve(view, decimalSeparator_, solved);
+  try {
+    Solve(view, decimalSeparator_, solved);
+  } catch (const std::exception& error) {
+    Report->SolveFailed(QString::fromStdString(ErrorBoxText(error)));
+    throw;
+  }
 }
 
 void TForm1::FilterKey(char32_t& key, bool minusAllowed, const char* message,

@@ -22,6 +22,7 @@ class AccessKeyButton;
 class EntryField;
 class EquationLabel;
 class EquationLines;
+class LabReport;
 class LineSeries;
 class RootExplainer;
 
@@ -61,6 +62,8 @@ class TForm1 : public QScrollArea {
 
   // Explains the latest solve's roots: chart markers and «Подробности».
   RootExplainer* Explainer;
+  // «Сохранить отчёт…»: the latest solve as a lab report.
+  LabReport* Report;
 
   // The equation that solves use: the built-in one until the user edits Label6.
   const Equation& CurrentEquation() const { return equation_; }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "solver/methods/equation_function.h"
 #include "solver/methods/method_comparison.h"
 #include "testkit/explaining_view.h"
 #include "tests/solver/methods/test_functions.h"
@@ -29,7 +30,8 @@ TEST(MethodComparison, EveryMethodOnEverySignChangeJudgedAsTheReportLines) {
     ExplainingView view(fields);
     view.SolveCatching();
     const SolveExplanation explanation = view.log.Explain();
-    const auto all = CompareMethodsOnEveryRecord(testing::BuiltInEquation(), explanation);
+    const auto all =
+        CompareMethodsOnEveryRecord(EquationFunction(Equation::BuiltIn()), explanation);
     ASSERT_EQ(all.size(), explanation.records.size());
     for (std::size_t r = 0; r < all.size(); ++r) {
       const RefinementRecord& record = explanation.records[r];
@@ -59,13 +61,48 @@ TEST(MethodComparison, EveryMethodOnEverySignChangeJudgedAsTheReportLines) {
         if (!report.verdict.nearestRoot)
           continue;
         // One error for x_0 and one for each step, the last one that of the value (but the
-        // combined method returns the midpoint of its last enclosure).
+        // combined method returns the midpoint of its last enclosure). The verdict measures
+        // from the enclosure's middle, the errors from the narrowed root inside it.
         ASSERT_EQ(report.errors.size(), report.run.steps.size() + 1);
+        ASSERT_EQ(report.bounds.size(), report.errors.size());
         if (method != MethodId::kCombined && report.run.value) {
-          EXPECT_EQ(report.errors.back(), *report.verdict.distance);
+          const Enclosure& root = explanation.certification.roots[*report.verdict.nearestRoot];
+          EXPECT_LE(std::fabs(report.errors.back() - *report.verdict.distance),
+                    (root.high - root.low) / 2 * (1 + 1e-15L));
         }
       }
     }
+  }
+}
+
+// A function that is no equation has no balls: its runs are measured against the middle of
+// the certified enclosure, with neither bounds nor conditions.
+TEST(MethodComparison, AFunctionWithoutTheEquationIsMeasuredPlainly) {
+  ExplainingView view({"4", "7", "0,01", "1E-12", "0,1"});
+  view.SolveCatching();
+  const SolveExplanation explanation = view.log.Explain();
+  const auto plain =
+      CompareMethods(testing::BuiltInEquation(), explanation.records[0], explanation);
+  const auto proven =
+      CompareMethods(EquationFunction(Equation::BuiltIn()), explanation.records[0], explanation);
+  ASSERT_EQ(plain.size(), proven.size());
+  for (std::size_t m = 0; m < plain.size(); ++m) {
+    SCOPED_TRACE(MethodKey(plain[m].run.method));
+    EXPECT_EQ(plain[m].conditions.verdict, ConditionsVerdict::kUndecided);
+    EXPECT_FALSE(plain[m].conditions.condition);
+    EXPECT_TRUE(plain[m].bounds.empty());
+    // The program's secant starts from B = 7, beyond the zeros of f' on [X, B].
+    EXPECT_EQ(proven[m].conditions.verdict, plain[m].run.method == MethodId::kSecant
+                                                ? ConditionsVerdict::kFailed
+                                                : ConditionsVerdict::kProven);
+    ASSERT_EQ(plain[m].errors.size(), plain[m].run.steps.size() + 1);
+    if (plain[m].run.method == MethodId::kIteration)
+      continue;  // without proven bounds, its lambda comes from f' at the ends
+    // The same points, measured against roots that agree to the enclosure's width.
+    ASSERT_EQ(plain[m].errors.size(), proven[m].errors.size());
+    for (std::size_t n = 0; n < plain[m].errors.size(); ++n)
+      EXPECT_NEAR(static_cast<double>(plain[m].errors[n]), static_cast<double>(proven[m].errors[n]),
+                  1e-14);
   }
 }
 

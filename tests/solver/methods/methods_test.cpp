@@ -72,15 +72,19 @@ std::vector<BracketCase> Cases() {
       {kCubic, {2, 3, 4, 1e-10L}, kCubicRoot, kRoot, {}},
       // The root lies 1.4e-5 above X.
       {kSquare, {1.4142L, 2, 3, 1e-10L}, kSqrt2, kRoot, {}},
-      // A chord from the far end is nearly flat: each step gains a millionth.
-      {kFlat, {0.5L, 2, 3, 1e-10L}, Extended{1}, kRoot, {{kChords, kCap}}},
+      // A chord from the far end is nearly flat: each step gains a millionth. Simple
+      // iteration's lines are as steep as f' at the far end, 3e6 times f'(1).
+      {kFlat, {0.5L, 2, 3, 1e-10L}, Extended{1}, kRoot, {{kChords, kCap}, {kIteration, kCap}}},
       // f(B) = e^40: the first secant from X and B barely moves off X, where f is flat; from
       // X and X' the secants overshoot into e^x's overflow; the chords creep from the flat side.
       {kSteep,
        {0.6L, 1.15L, 2, 1e-10L},
        Extended{1},
        kRoot,
-       {{kSecant, kStallsElsewhere}, {kSecantBracket, kFault}, {kChords, kCap}}},
+       {{kSecant, kStallsElsewhere},
+        {kSecantBracket, kFault},
+        {kChords, kCap},
+        {kIteration, kCap}}},
       // f jumps from -inf to +inf at 0: a sign change without a root. The tangents, chords
       // and secants see the curve beyond it and go to the root at 1.019.
       {BuiltInEquation(),
@@ -88,12 +92,13 @@ std::vector<BracketCase> Cases() {
        std::nullopt,
        kLeavesBracket,
        {{kBisection, kClosesOnPole}, {kBrent, kClosesOnPole}}},
-      // The midpoint of the bracket is the pole, where f divides by zero.
+      // The midpoint of the bracket is the pole, where f divides by zero: bisection's first
+      // step, and simple iteration's x_0.
       {BuiltInEquation(),
        {-0.5L, 0.5L, 1, 1e-8L},
        std::nullopt,
        kLeavesBracket,
-       {{kBisection, kFault}, {kBrent, kClosesOnPole}}},
+       {{kBisection, kFault}, {kIteration, kFault}, {kBrent, kClosesOnPole}}},
   };
 }
 
@@ -103,9 +108,11 @@ std::string Name(const BracketCase& c, MethodId method) {
          std::to_string(static_cast<double>(c.start.XNext)) + "]";
 }
 
+// Simple iteration too: a function that proves nothing about f' leaves it to estimate M1
+// from f' at the ends.
 bool UsesDerivatives(MethodId method) {
   return method == MethodId::kChords || method == MethodId::kNewton ||
-         method == MethodId::kCombined;
+         method == MethodId::kCombined || method == MethodId::kIteration;
 }
 
 TEST(RefinementMethods, EveryRunIsRecordedAsItWent) {
@@ -116,6 +123,13 @@ TEST(RefinementMethods, EveryRunIsRecordedAsItWent) {
       EXPECT_EQ(run.method, method);
       EXPECT_EQ(static_cast<int>(run.trace.size()), run.evaluations);
       EXPECT_EQ(run.derivativeEvaluations > 0, UsesDerivatives(method));
+      if (method == MethodId::kIteration && c.Of(method) == Outcome::kFault) {
+        // f faulted at x_0 itself: no point to start from, no step.
+        EXPECT_EQ(run.stopped, RefinementStop::kFault);
+        EXPECT_FALSE(run.start || run.value);
+        EXPECT_TRUE(run.steps.empty());
+        continue;
+      }
       ASSERT_GE(run.steps.size(), 1u);
       EXPECT_EQ(static_cast<int>(run.steps.size()), run.iterations);
       EXPECT_LE(run.iterations, 500);
@@ -166,8 +180,8 @@ TEST(RefinementMethods, EachMethodDoesWhatItIsKnownToDo) {
         case Outcome::kRoot: {
           ASSERT_EQ(run.stopped, RefinementStop::kTolerance) << run.fault;
           EXPECT_FALSE(run.leftBracketAt);
-          // The chords converge linearly: their error may exceed their last step.
-          const Extended allowed = method == MethodId::kChords ? 100 * tol : tol;
+          // The linear methods: the error may exceed the last step.
+          const Extended allowed = ConvergesLinearly(method) ? 100 * tol : tol;
           EXPECT_LE(std::fabs(*run.value - *c.root), allowed);
           break;
         }
@@ -275,62 +289,6 @@ TEST(RefinementMethods, CombinedMethodEnclosesTheRootFromBothSides) {
     EXPECT_LT(width, c.start.tolerance);
     // The value is the last enclosure's midpoint.
     EXPECT_EQ(*run.value, run.steps.back().bracket->low + width / 2);
-  }
-}
-
-std::optional<Extended> OrderOf(const MethodRun& run, Extended root) {
-  std::vector<Extended> errors{std::fabs(run.start->x - root)};
-  for (const MethodStep& step : run.steps)
-    errors.push_back(std::fabs(step.x - root));
-  return ObservedOrder(errors, OrderErrorFloor(root));
-}
-
-// On a smooth simple root: Newton's method and the combined method's tangents converge
-// quadratically, the secant with the golden ratio 1.618, bisection and the chords linearly.
-TEST(RefinementMethods, ObservedOrdersOnASmoothSimpleRoot) {
-  struct Expectation {
-    MethodId method;
-    Extended low, high;
-  };
-  const std::vector<Expectation> expected = {
-      {MethodId::kNewton, 1.8L, 2.2L},
-      {MethodId::kCombined, 1.8L, 2.2L},
-      {MethodId::kSecantBracket, 1.4L, 1.85L},
-      {MethodId::kChords, 0.9L, 1.1L},
-  };
-  const MethodStart start{2, 3, 4, 1e-15L};
-  for (const Expectation& e : expected) {
-    SCOPED_TRACE(MethodKey(e.method));
-    const MethodRun run = RunMethodKeepingFaults(e.method, kCubic, start);
-    const auto order = OrderOf(run, kCubicRoot);
-    ASSERT_TRUE(order);
-    EXPECT_GE(*order, e.low);
-    EXPECT_LE(*order, e.high);
-  }
-}
-
-TEST(RefinementMethods, ObservedOrderNeedsThreeFallingErrorsAboveRounding) {
-  struct Case {
-    const char* name;
-    std::vector<Extended> errors;
-    std::optional<Extended> order;
-  };
-  const std::vector<Case> cases = {
-      {"quadratic", {1e-1L, 1e-2L, 1e-4L}, 2},
-      {"linear, halving", {0.5L, 0.25L, 0.125L}, 1},
-      {"the last three above the floor count", {1e-1L, 1e-3L, 1e-6L, 1e-9L, 1e-20L}, 1},
-      {"two above the floor", {1e-3L, 1e-6L, 1e-13L, 1e-20L}, std::nullopt},
-      {"growing errors", {1e-3L, 1e-2L, 1e-1L}, std::nullopt},
-      {"a step that does not fall", {1e-1L, 1e-3L, 1e-3L}, std::nullopt},
-      {"too few", {1e-1L, 1e-2L}, std::nullopt},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const auto order = ObservedOrder(c.errors, OrderErrorFloor(1));
-    ASSERT_EQ(order.has_value(), c.order.has_value());
-    if (order) {
-      EXPECT_NEAR(static_cast<double>(*order), static_cast<double>(*c.order), 1e-12);
-    }
   }
 }
 

@@ -3,6 +3,7 @@
 // are multiples of 1/64, whose shortest decimal text is their exact one, so the expected
 // file is written here without the exporter's number formatting.
 #include <sys/resource.h>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -106,6 +107,36 @@ class PointsCsvSizeTest : public QObject {
     QVERIFY2(mismatch.first == text.end() && mismatch.second == expected.end(),
              qPrintable(
                  QStringLiteral("first difference at byte %1").arg(mismatch.first - text.begin())));
+  }
+
+  // A write the size limit cuts short, whether in the last buffer or an earlier one, is a
+  // failure: it is shown, and no file is left.
+  void CutShortLeavesNoFile_data() {
+    QTest::addColumn<int>("points");
+    QTest::newRow("in the only buffer") << 1000;
+    QTest::newRow("in the first of two") << 60000;
+  }
+  void CutShortLeavesNoFile() {
+    QFETCH(int, points);
+    rootscan::ChartView view;
+    view.resize(777, 281);
+    rootscan::LineSeries* series = rootscan::LayOutChart(view, QColor(240, 240, 240));
+    for (int i = 1; i <= points; ++i)
+      series->AddXY(1000000 + i / 64.0, -(i % 4096) / 64.0, "", 255);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("points.csv"));
+    view.askSaveFileName = [&](const QString&, const QString&) { return path; };
+    QStringList errors;
+    view.showError = [&](const QString& reason) { errors << reason; };
+    view.show();
+    series->Redraw();
+    QCoreApplication::processEvents();
+    {
+      const FileSizeLimit limit(4096);
+      view.SavePoints();
+    }
+    QCOMPARE(errors.size(), 1);
+    QVERIFY(QDir(dir.path()).isEmpty());
   }
 };
 

@@ -83,8 +83,10 @@ class ExplainViewTest : public QObject {
     const QPointF repeated = Points(form, overlay.Markers(Verdict::kOtherRoot)).at(0);
     QVERIFY(std::abs(repeated.x() - 4.5952967) < 1e-6);
     const QString tooltip = overlay.TooltipAt(repeated);
-    QVERIFY2(tooltip.startsWith(QStringLiteral("2-й корень: другой корень\nзначение 4,5952970\n"
-                                               "итераций: 5\nf(значение) = ")),
+    // Line 1's marker lies under it: both, in report order.
+    QVERIFY2(tooltip.startsWith(QStringLiteral("1-й корень: корень\n")) &&
+                 tooltip.contains(QStringLiteral("\n\n2-й корень: другой корень\nзначение "
+                                                 "4,5952970\nитераций: 5\nf(значение) = ")),
              qPrintable(tooltip));
 
     // Marks on the x axis: two found roots, and the missed one near 5,16 apart.

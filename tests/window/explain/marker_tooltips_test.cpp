@@ -125,6 +125,37 @@ class MarkerTooltipsTest : public QObject {
     }
   }
 
+  // Lines whose markers fall together are listed as the report lists them, whatever their
+  // verdicts and whichever of them lies on top.
+  void StackedMarkersListTheirLinesInReportOrder() {
+    auto shown = ShowForm();
+    rootscan::TForm1& form = shown->form;
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QTest::qWait(0);
+    // Lines 1..4 at one value: verdicts drawn in an order of their own.
+    const Verdict verdicts[] = {Verdict::kOtherRoot, Verdict::kNoRoot, Verdict::kRoot,
+                                Verdict::kPole};
+    rootscan::SolveExplanation explanation;
+    for (const Verdict verdict : verdicts) {
+      rootscan::RefinementRecord record;
+      record.index = static_cast<int>(explanation.records.size()) + 1;
+      record.value = 6.25L;
+      record.residual = -0.5L;
+      record.iterations = 3;
+      explanation.records.push_back(record);
+      rootscan::RecordVerdict judged;
+      judged.verdict = verdict;
+      explanation.verdicts.records.push_back(judged);
+    }
+    form.Explainer->Overlay().Show(explanation, ',');
+    QTest::qWait(20);
+    const QString text = HoverTooltip(form, At(form, {6.25, -0.5}));
+    QStringList numbers;
+    for (const QString& part : text.split(QStringLiteral("\n\n")))
+      numbers << part.section(QLatin1Char('-'), 0, 0);
+    QCOMPARE(numbers, QStringList({"1", "2", "3", "4"}));
+  }
+
   // A pole marker drawn on a root marker: both colours, both lines.
   void PoleOnARootShowsBoth() {
     auto shown = ShowForm();

@@ -3,6 +3,7 @@
 // the chart draws them; the iteration table copied and saved; and «Метод уточнения» in the
 // report box's menu choosing the method of the next solve's lines.
 #include <QApplication>
+#include <QChart>
 #include <QClipboard>
 #include <QHeaderView>
 #include <QImage>
@@ -11,6 +12,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolTip>
+#include <QWheelEvent>
 #include <cmath>
 
 #include "../form/form_fixture.h"
@@ -59,6 +62,63 @@ int CurrentStepPixels(rootscan::TForm1& form) {
   return count;
 }
 
+// Pixels of the cell (row, column), as the table draws it, that `looks` takes.
+template <class Looks>
+int CellPixels(QTableWidget* table, int row, int column, Looks looks) {
+  table->scrollToItem(table->item(row, column));
+  QTest::qWait(0);
+  const QImage image = table->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRect cell = table->visualItemRect(table->item(row, column)).intersected(image.rect());
+  int count = 0;
+  for (int y = cell.top(); y <= cell.bottom(); ++y) {
+    for (int x = cell.left(); x <= cell.right(); ++x) {
+      count += looks(image.pixelColor(x, y)) ? 1 : 0;
+    }
+  }
+  return count;
+}
+
+// Rests the pointer on a cell, as a user does, and waits for its tooltip.
+QString CellTooltip(QTableWidget* table, int row, int column) {
+  table->scrollToItem(table->item(row, column));
+  const QPoint at = table->visualItemRect(table->item(row, column)).center();
+  QTest::mouseMove(table->viewport(), at);
+  QTest::qWait(50);
+  QTest::mouseMove(table->viewport(), at + QPoint(1, 0));
+  if (!QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000))
+    return {};
+  return QToolTip::text();
+}
+
+int ColumnOf(QTableWidget* table, const QString& header) {
+  for (int column = 0; column < table->columnCount(); ++column) {
+    if (table->horizontalHeaderItem(column)->text() == header)
+      return column;
+  }
+  return -1;
+}
+
+// Red and green as a mark's strokes and their smoothed edges show them.
+bool Red(const QColor& c) {
+  return c.red() > c.green() + 60 && c.red() > c.blue() + 60;
+}
+bool Green(const QColor& c) {
+  return c.green() > c.red() + 40 && c.green() > c.blue() + 20;
+}
+// Pixels of the cell that stand out from its background: its text as drawn.
+int TextPixels(QTableWidget* table, int row, int column) {
+  table->scrollToItem(table->item(row, column));
+  QTest::qWait(0);
+  const QImage image = table->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QRect cell = table->visualItemRect(table->item(row, column)).intersected(image.rect());
+  const QColor background = image.pixelColor(cell.topLeft() + QPoint(2, 2));
+  return CellPixels(table, row, column, [&](const QColor& c) {
+    return std::abs(c.red() - background.red()) + std::abs(c.green() - background.green()) +
+               std::abs(c.blue() - background.blue()) >
+           150;
+  });
+}
+
 }  // namespace
 
 class MethodsViewTest : public QObject {
@@ -73,7 +133,7 @@ class MethodsViewTest : public QObject {
     form.Explainer->OpenDetails(0);
     rootscan::MethodsPanel* panel = form.Explainer->Details()->Methods();
     QTableWidget* methods = panel->MethodsTable();
-    QCOMPARE(methods->rowCount(), 7);
+    QCOMPARE(methods->rowCount(), static_cast<int>(rootscan::kAllMethods.size()));
     QCOMPARE(methods->item(0, 0)->text(), QStringLiteral("секущих (от X и B)"));
     QCOMPARE(methods->item(2, 0)->text(), QStringLiteral("половинного деления"));
     // The program's own secant, as the report line has it.
@@ -129,6 +189,131 @@ class MethodsViewTest : public QObject {
     QVERIFY(CurrentStepPixels(form) > 0);
   }
 
+  // On [4,7; 5,4] f' changes sign: the tangents' conditions fail there. The table marks them
+  // with a red ✗ (and the bracketing methods with a green ✓), the ✗'s tooltip names the
+  // condition, and the chosen method's steps carry their proven bounds beside the errors.
+  void AMethodOutsideItsConditionsIsMarkedAndItsStepsBounded() {
+    auto shown = ShowForm();
+    rootscan::TForm1& form = shown->form;
+    form.Edit1->setText(QStringLiteral("0,5"));
+    form.Edit3->setText(QStringLiteral("0,7"));
+    form.Edit4->setText(QStringLiteral("0,00001"));
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    form.Explainer->OpenDetails(2);
+    rootscan::DetailsWindow* details = form.Explainer->Details();
+    // Beside the main window, not over it, where the pointer will rest on it.
+    details->move(form.frameGeometry().right() + 20, 0);
+    QVERIFY(QTest::qWaitForWindowActive(details));
+    rootscan::MethodsPanel* panel = details->Methods();
+    QTableWidget* methods = panel->MethodsTable();
+    const int conditions = ColumnOf(methods, QStringLiteral("Условия"));
+    const int order = ColumnOf(methods, QStringLiteral("Порядок"));
+    QVERIFY(conditions >= 0 && order >= 0);
+    const int newton = 4, bisection = 2;
+    QCOMPARE(methods->item(newton, 0)->text(), QStringLiteral("касательных"));
+    QCOMPARE(methods->item(newton, conditions)->text(), QStringLiteral("✗"));
+    QVERIFY2(CellPixels(methods, newton, conditions, Red) > 5,
+             qPrintable(QString::number(CellPixels(methods, newton, conditions, Red))));
+    QCOMPARE(CellPixels(methods, newton, conditions, Green), 0);
+    QCOMPARE(methods->item(bisection, conditions)->text(), QStringLiteral("✓"));
+    QVERIFY(CellPixels(methods, bisection, conditions, Green) > 5);
+    QCOMPARE(CellPixels(methods, bisection, conditions, Red), 0);
+    // Observed order, then the textbook's.
+    QVERIFY2(methods->item(newton, order)->text().endsWith(QStringLiteral(" (2)")),
+             qPrintable(methods->item(newton, order)->text()));
+
+    const QString tooltip = CellTooltip(methods, newton, conditions);
+    QVERIFY2(tooltip.startsWith(QStringLiteral("Не выполнено: f′ сохраняет знак на [X; X′]")),
+             qPrintable(tooltip));
+    QVERIFY(tooltip.contains(QStringLiteral("M₂ = ")));
+
+    ClickRow(methods, newton);
+    const rootscan::MethodReport* report = panel->Selected();
+    QVERIFY(report != nullptr && report->run.method == MethodId::kNewton);
+    QTableWidget* steps = panel->IterationTable();
+    const int bound = ColumnOf(steps, QStringLiteral("Оценка"));
+    const int error = ColumnOf(steps, QStringLiteral("Погрешность"));
+    QVERIFY(bound >= 0 && error >= 0);
+    QCOMPARE(steps->rowCount(), report->run.iterations + 1);
+    int filled = 0;
+    for (int row = 0; row < steps->rowCount(); ++row) {
+      const QString text = steps->item(row, bound)->text();
+      if (text == QStringLiteral("—"))
+        continue;
+      ++filled;
+      const double shown = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+      const double measured = QString(steps->item(row, error)->text())
+                                  .replace(QLatin1Char(','), QLatin1Char('.'))
+                                  .toDouble();
+      QVERIFY2(shown >= measured, qPrintable(text));
+      QVERIFY(TextPixels(steps, row, bound) > 5);  // drawn
+    }
+    // Every point from the first near the root on is bounded.
+    QVERIFY2(filled >= steps->rowCount() - 2, qPrintable(QString::number(filled)));
+  }
+
+  // Bisection chosen in the whole view, then the wheel zooms deep onto the root: the
+  // intervals are drawn inside the view being shown, not where the first view had them.
+  void BisectionIntervalsFollowTheZoom() {
+    auto shown = ShowForm();
+    rootscan::TForm1& form = shown->form;
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QTest::qWait(0);
+    form.Explainer->OpenDetails(0);
+    rootscan::MethodsPanel* panel = form.Explainer->Details()->Methods();
+    ClickRow(panel->MethodsTable(), 2);
+    QCOMPARE(panel->Selected()->run.method, MethodId::kBisection);
+    QTest::mouseClick(panel->ForwardButton(), Qt::LeftButton);
+    QTest::mouseClick(panel->ForwardButton(), Qt::LeftButton);
+    QCOMPARE(panel->CurrentStep(), 3);
+
+    // Forty notches about the root on the axis: a view some hundredths of its former size.
+    QChart* chart = form.Chart1->chart();
+    const QPoint root = form.Chart1->mapFromScene(
+        chart->mapToScene(chart->mapToPosition(form.Series1->ToChartValue({4.5953, 0}))));
+    for (int notch = 0; notch < 40; ++notch) {
+      QWheelEvent wheel(root, form.Chart1->viewport()->mapToGlobal(root), {}, {0, 120},
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(form.Chart1->viewport(), &wheel);
+    }
+    QTest::qWait(20);
+    const rootscan::ViewBox view = form.Series1->View();
+    QVERIFY2(view.yMax - view.yMin < 0.01, qPrintable(QString::number(view.yMax - view.yMin)));
+
+    // The current interval: a run of its colour across the plot, inside the view.
+    const QImage image = form.Chart1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect plot =
+        form.Chart1->mapFromScene(chart->mapToScene(chart->plotArea())).boundingRect();
+    const QColor& mark = rootscan::MethodPicture::CurrentColour();
+    const auto isMark = [&](int x, int y) {
+      const QColor c = image.pixelColor(x, y);
+      return std::abs(c.red() - mark.red()) + std::abs(c.green() - mark.green()) +
+                 std::abs(c.blue() - mark.blue()) <
+             30;
+    };
+    int longest = 0;
+    for (int y = plot.top() + 1; y < plot.bottom(); ++y) {
+      int run = 0;
+      for (int x = plot.left() + 1; x < plot.right(); ++x) {
+        run = isMark(x, y) ? run + 1 : 0;
+        longest = std::max(longest, run);
+      }
+    }
+    QVERIFY2(longest >= 40, qPrintable(QString::number(longest)));
+    // Every interval drawn so far, the earlier ones too, lies within the view's height.
+    int intervals = 0;
+    for (const auto* segments :
+         {&form.Explainer->Picture().Current(), &form.Explainer->Picture().Earlier()}) {
+      for (const auto& segment : *segments) {
+        if (segment.from.y() != segment.to.y())
+          continue;  // the line up to f at the midpoint
+        ++intervals;
+        QVERIFY(segment.from.y() > view.yMin && segment.from.y() < view.yMax);
+      }
+    }
+    QCOMPARE(intervals, 3);
+  }
+
   void CopiesAndSavesTheIterationTableAsCsv() {
     auto shown = ShowForm();
     rootscan::TForm1& form = shown->form;
@@ -139,12 +324,15 @@ class MethodsViewTest : public QObject {
     QTest::mouseClick(panel->CopyButton(), Qt::LeftButton);
     const QString csv = QApplication::clipboard()->text();
     const QStringList rows = csv.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    QCOMPARE(rows.front(), QStringLiteral("n,x,f(x),step,error"));
+    QCOMPARE(rows.front(), QStringLiteral("n,x,f(x),step,error,bound"));
     QCOMPARE(rows.size(), panel->Selected()->run.iterations + 2);
     QVERIFY(rows.at(1).startsWith(QStringLiteral("0,")));
     // Full precision with "." whatever the window's separator.
     const QStringList last = rows.back().split(QLatin1Char(','));
-    QCOMPARE(last.size(), 5);
+    QCOMPARE(last.size(), 6);
+    // The bound of the last point, never below its error.
+    QVERIFY(!last[5].isEmpty());
+    QVERIFY(last[5].toDouble() >= last[4].toDouble());
     QCOMPARE(last[1].toStdString(),
              std::string(
                  QString::asprintf("%.21Lg", panel->Selected()->run.steps.back().x).toStdString()));
@@ -169,7 +357,7 @@ class MethodsViewTest : public QObject {
     QCOMPARE(form.Memo1->toPlainText(), QStringLiteral("1-й корень= 1,4142140\n"));
     form.Explainer->OpenDetails(0);
     QTableWidget* methods = form.Explainer->Details()->Methods()->MethodsTable();
-    QCOMPARE(methods->rowCount(), 7);
+    QCOMPARE(methods->rowCount(), static_cast<int>(rootscan::kAllMethods.size()));
     for (int row = 0; row < methods->rowCount(); ++row) {
       // Within the tolerance of the root, where the built-in f would have given no root.
       const QString value = methods->item(row, 3)->text();
@@ -189,7 +377,7 @@ class MethodsViewTest : public QObject {
     std::unique_ptr<QMenu> menu = form.Explainer->ReportMenu();
     QAction* submenu = Find(*menu, QStringLiteral("Метод уточнения"));
     QVERIFY(submenu != nullptr && submenu->menu() != nullptr);
-    QCOMPARE(submenu->menu()->actions().size(), 7);
+    QCOMPARE(submenu->menu()->actions().size(), static_cast<int>(rootscan::kAllMethods.size()));
     QVERIFY(Find(*submenu->menu(), QStringLiteral("секущих (от X и B)"))->isChecked());
     Find(*submenu->menu(), QStringLiteral("половинного деления"))->trigger();
     QCOMPARE(form.Explainer->Method(), MethodId::kBisection);

@@ -10,6 +10,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -110,6 +111,37 @@ class SolveEndsTest : public QObject {
     QCOMPARE(form.Memo1->placeholderText(), QString());
     QCOMPARE(form.Memo1->toPlainText().count(QLatin1Char('\n')), 3);
     QVERIFY(!details.Notes()->text().contains(QStringLiteral("прервано")));
+  }
+
+  // Each cancel's note replaces the one before, on the screen as in «Подробности».
+  void EveryCancelShowsItsOwnNote() {
+    auto shown = ShowForm();
+    rootscan::TForm1& form = shown->form;
+    rootscan::DetailsWindow& details = OpenDetailsFromTheReportMenu(form);
+    QString previous;
+    // Tables from three starts, each cancelled at its first points.
+    for (const char* start : {"1", "2", "3"}) {
+      SetFields(form, {start, "7", "0,01", "0,0001", "0,000001"});
+      QVERIFY(SolveAndCancel(form));
+      QTest::qWait(20);
+      const QString text = form.Memo1->placeholderText();
+      QVERIFY2(text.contains(QStringLiteral("последняя точка x = %1,").arg(start)),
+               qPrintable(text));
+      QVERIFY(text != previous);
+      previous = text;
+      QCOMPARE(details.Notes()->text().section(QLatin1Char('\n'), 0, 0), text);
+      // What the screen holds of the box is its note as drawn afresh.
+      QWidget* viewport = form.Memo1->viewport();
+      const QImage onScreen = form.screen()
+                                  ->grabWindow(form.winId(), viewport->mapTo(&form, QPoint()).x(),
+                                               viewport->mapTo(&form, QPoint()).y(),
+                                               viewport->width(), viewport->height())
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_RGB32);
+      const QImage drawn = viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      QCOMPARE(onScreen.size(), drawn.size());
+      QVERIFY2(onScreen == drawn, start);
+    }
   }
 
   void CancelledTableSaysWhereItsLastPointIs() {

@@ -68,10 +68,11 @@ QStringList ContextMenuTexts(QWidget& widget) {
 }
 
 // The texts of the menu's standard actions, those of Qt: all but the program's own
-// «Подробности» and «Метод уточнения».
+// «Подробности», «Метод уточнения» and «Сохранить отчёт…».
 QStringList StandardTexts(QStringList texts) {
   texts.removeAll(QStringLiteral("Подробности"));
   texts.removeAll(QStringLiteral("Метод уточнения"));
+  texts.removeAll(QStringLiteral("Сохранить отчёт…"));
   return texts;
 }
 

@@ -235,6 +235,36 @@ class TypedEquationTest : public QObject {
     QCOMPARE(overlay.RootMarks(false)->count(), 0);
   }
 
+  // ln faults at the table's first point, so its line gets no point: the legend is drawn
+  // as it was, without an empty entry, until a solve gives the line its points.
+  void FaultingSolveLeavesNoEmptyLegendEntry() {
+    auto shown = ShowForm();
+    QVERIFY(shown->Active());
+    rootscan::TForm1& form = shown->form;
+    const auto legend = [&form] {
+      const QRect box = form.Chart1->chart()->legend()->geometry().toAlignedRect();
+      return form.Chart1->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(box);
+    };
+    QCoreApplication::processEvents();
+    const QImage empty = legend();
+    EditLabel6(form, QStringLiteral("ln(x)"), Qt::Key_Return);
+    form.Edit1->setText(QStringLiteral("-1"));
+    form.Edit2->setText(QStringLiteral("2"));
+    Solve(form);
+    QCOMPARE(shown->presenter.errors,
+             QStringList({QStringLiteral("Invalid floating point operation.")}));
+    QCOMPARE(form.Series1->Count(), std::size_t{0});
+    QCOMPARE(LegendPixelsOf(form, rootscan::EquationLines::ColourOfLine(1)), 0);
+    QCOMPARE(legend(), empty);
+
+    form.Edit1->setText(QStringLiteral("0,5"));
+    Solve(form);
+    QCOMPARE(form.Memo1->toPlainText(), QStringLiteral("1-й корень= 1,0000000\n"));
+    QVERIFY(LegendPixelsOf(form, rootscan::EquationLines::ColourOfLine(1)) > 20);
+    QCOMPARE(LegendTexts(form),
+             QStringList({QStringLiteral("Функция f(x)"), QStringLiteral("ln(x)=0")}));
+  }
+
   void EscapeLeavesTheEquationAsItWas() {
     auto shown = ShowForm();
     QVERIFY(shown->Active());

@@ -1,0 +1,101 @@
+// The shared sentences about proven roots: see certification_texts.h.
+#include "solver/certification_texts.h"
+
+#include <cstdio>
+
+#include "solver/bracket_text.h"
+
+namespace rootscan {
+
+namespace {
+
+std::string Interval(const Enclosure& e, char separator) {
+  const auto [low, high] = BracketTexts(e.low, e.high, separator);
+  return "[" + low + "; " + high + "]";
+}
+
+}  // namespace
+
+std::string IterationsText(int n) {
+  const int lastTwo = n % 100, last = n % 10;
+  const char* word = (lastTwo >= 11 && lastTwo <= 14) ? "итераций"
+                     : last == 1                      ? "итерацию"
+                     : (last >= 2 && last <= 4)       ? "итерации"
+                                                      : "итераций";
+  return std::to_string(n) + " " + word;
+}
+
+std::string RootNumberText(Extended x, char separator) {
+  return NumberToFixedText(x, 15, 10, separator);
+}
+
+std::string ShortNumberText(Extended x, char separator) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.2Le", x);
+  std::string result = text;
+  for (char& c : result) {
+    if (c == '.')
+      c = separator;
+  }
+  return result;
+}
+
+std::string CertifiedRootText(const CertifiedRoot& root, char separator) {
+  std::string text = RootNumberText(root.low, separator);
+  if (root.multiplicity >= 2)
+    text += " (кратность " + std::to_string(root.multiplicity) + ")";
+  return text;
+}
+
+std::string ExistenceText(const Enclosure& existence, char separator) {
+  return "На " + Interval(existence, separator) +
+         " есть корень (f меняет знак), но единственность не доказана: возможно, кратный";
+}
+
+std::string MissReasonText(const MissedRoot& missed, const std::vector<RefinementRecord>& records,
+                           const Verdicts& verdicts, const Certification& certification,
+                           char separator) {
+  const CertifiedRoot& root = certification.roots[missed.root];
+  switch (missed.reason) {
+    case MissReason::kAtScanPoint:
+      return "в точке поиска " + NumberToFixedText(missed.scanPoint, 7, 7, separator) +
+             " f = 0, и знак f не меняется ни с одной из соседних точек; другой шаг поиска его "
+             "найдёт";
+    case MissReason::kNoSignChange:
+      return "это корень кратности " + std::to_string(root.multiplicity) +
+             ": f касается нуля, не меняя знака, и поиск смены знака не найдёт его ни при каком "
+             "шаге";
+    case MissReason::kWentElsewhere: {
+      const Extended x = root.low + (root.high - root.low) / 2;
+      for (std::size_t n = 0; n < records.size(); ++n) {
+        const auto& stoppedShort = verdicts.records[n].stoppedShort;
+        if (records[n].scanPoint <= x && x <= records[n].nextScanPoint && stoppedShort &&
+            !stoppedShort->existence && stoppedShort->index == missed.root)
+          return "он лежит на отрезке смены знака строки " + std::to_string(records[n].index) +
+                 ", но её секущие остановились, не дойдя до него";
+      }
+      break;
+    }
+    case MissReason::kBetweenScanPoints:
+      break;
+  }
+  return "";
+}
+
+std::string StoppedShortText(const RefinementRecord& record, const StoppedShort& stoppedShort,
+                             const Certification& certification, char separator) {
+  const std::string target =
+      stoppedShort.existence
+          ? "корня на " + Interval(certification.existence[stoppedShort.index], separator) +
+                ", возможно кратного,"
+          : "доказанного корня " +
+                RootNumberText(certification.roots[stoppedShort.index].low, separator) +
+                " кратности " +
+                std::to_string(certification.roots[stoppedShort.index].multiplicity);
+  return "Шаг секущих стал меньше погрешности за " + IterationsText(record.iterations) +
+         ", но до " + target + " осталось " + ShortNumberText(stoppedShort.distance, separator) +
+         ": у кратного корня секущие сходятся лишь линейно, и шаг становится меньше "
+         "погрешности, когда ошибка ещё намного больше её";
+}
+
+}  // namespace rootscan

@@ -1,0 +1,42 @@
+// Russian sentences about the proven roots that the command line's --explain and the
+// window's «Подробности» both show, so that the two front ends tell them alike. Numbers
+// are written with `separator` as the decimal separator.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "solver/refinement_record.h"
+#include "solver/root_certification.h"
+#include "solver/verdicts.h"
+
+namespace rootscan {
+
+// "12 итераций", "1 итерацию", "3 итерации".
+std::string IterationsText(int n);
+// A certified root: its lower end with ten decimals, more than a report line shows.
+std::string RootNumberText(Extended x, char separator);
+// A distance or a residual: two digits, "9,90e-03".
+std::string ShortNumberText(Extended x, char separator);
+
+// A certified root by its lower end, with its multiplicity when that is not 1:
+// "1,0000000000 (кратность 3)".
+std::string CertifiedRootText(const CertifiedRoot& root, char separator);
+
+// «На [a; b] есть корень (f меняет знак), но единственность не доказана: возможно,
+// кратный», the ends with as many digits as it takes to tell them apart; no final period.
+std::string ExistenceText(const Enclosure& existence, char separator);
+
+// Why a root was missed, in the words after «Пропущен корень x: » (no final period), for
+// the reasons at_scan_point and no_sign_change, and for a root inside the bracket of a line
+// whose secants stopped short of it; empty otherwise, where each front end has its words.
+std::string MissReasonText(const MissedRoot& missed, const std::vector<RefinementRecord>& records,
+                           const Verdicts& verdicts, const Certification& certification,
+                           char separator);
+
+// For a no_root line that stopped short of a multiple root or an existence enclosure: what
+// happened, in the words after «не корень. », no final period.
+std::string StoppedShortText(const RefinementRecord& record, const StoppedShort& stoppedShort,
+                             const Certification& certification, char separator);
+
+}  // namespace rootscan

@@ -1,0 +1,115 @@
+#include "solver/methods/method_texts.h"
+
+#include <cstdio>
+#include <vector>
+
+namespace rootscan {
+
+namespace {
+
+std::string WithSeparator(std::string text, char separator) {
+  for (char& c : text) {
+    if (c == '.')
+      c = separator;
+  }
+  return text;
+}
+
+// x with `digits` significant digits: "0,0097", "76,1".
+std::string SignificantText(Extended x, int digits, char separator) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.*Lg", digits, x);
+  return WithSeparator(text, separator);
+}
+
+}  // namespace
+
+std::string FixedText(Extended x, int decimals, char separator) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*Lf", decimals, x);
+  return WithSeparator(text, separator);
+}
+
+std::string TextbookOrderText(MethodId method, char separator) {
+  const std::optional<double> order = TextbookOrder(method);
+  if (!order)
+    return {};
+  if (*order == 1 || *order == 2)
+    return FixedText(static_cast<Extended>(*order), 0, separator);
+  return FixedText(static_cast<Extended>(*order), 3, separator);
+}
+
+std::string OrderText(const MethodReport& report, char separator, std::string_view none) {
+  std::string text = report.order ? FixedText(*report.order, 2, separator) : std::string(none);
+  const std::string textbook = TextbookOrderText(report.run.method, separator);
+  if (!textbook.empty())
+    text += " (" + textbook + ")";
+  return text;
+}
+
+std::string RateText(const MethodReport& report, char separator, std::string_view none) {
+  const MethodId method = report.run.method;
+  if (!ConvergesLinearly(method))
+    return {};
+  std::string text = report.rate ? SignificantText(*report.rate, 2, separator) : std::string(none);
+  if (method == MethodId::kBisection)
+    text += " (1/2)";
+  if (method == MethodId::kIteration && report.run.q)
+    text += " (≤ " + SignificantText(*report.run.q, 2, separator) + ")";
+  return text;
+}
+
+std::string ConditionsKeyText(const MethodConditions& conditions) {
+  std::string text = ConditionsVerdictKey(conditions.verdict);
+  if (conditions.verdict == ConditionsVerdict::kFailed && conditions.condition)
+    text += std::string(":") + ConditionKey(*conditions.condition);
+  return text;
+}
+
+std::string ConditionsDescription(MethodId method, const MethodConditions& conditions,
+                                  char separator) {
+  std::vector<std::string> lines;
+  switch (conditions.verdict) {
+    case ConditionsVerdict::kProven: {
+      std::string proven = "Доказано:";
+      for (const Condition condition : ConditionsOfMethod(method))
+        proven += std::string("\n  ") + ConditionRussian(condition, method);
+      lines.push_back(proven);
+      break;
+    }
+    case ConditionsVerdict::kFailed:
+      lines.push_back(std::string("Не выполнено: ") +
+                      ConditionRussian(*conditions.condition, method));
+      lines.push_back("Метод работает как обычно, но сходимость не гарантирована.");
+      break;
+    case ConditionsVerdict::kUndecided:
+      lines.push_back(conditions.condition ? std::string("Не удалось ни доказать, ни "
+                                                         "опровергнуть: ") +
+                                                 ConditionRussian(*conditions.condition, method)
+                                           : std::string("Условия не проверялись."));
+      break;
+  }
+  std::string bounds;
+  const auto add = [&](const char* name, const std::optional<Extended>& value) {
+    if (!value)
+      return;
+    if (!bounds.empty())
+      bounds += ", ";
+    bounds += std::string(name) + " = " + SignificantText(*value, 3, separator);
+  };
+  add("m₁", conditions.m1);
+  add("M₁", conditions.M1);
+  add("M₂", conditions.M2);
+  add("q", conditions.q);
+  if (!bounds.empty())
+    lines.push_back((method == MethodId::kSecant ? "На [X; B]: " : "На [X; X′]: ") + bounds);
+  if (conditions.aPrioriSteps)
+    lines.push_back("Шагов не больше ⌈log₂((X′ − X)/ε)⌉ = " +
+                    std::to_string(*conditions.aPrioriSteps));
+  std::string text;
+  for (const std::string& line : lines)
+    text += (text.empty() ? "" : "\n") + line;
+  return text;
+}
+
+}  // namespace rootscan

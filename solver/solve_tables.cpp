@@ -1,0 +1,128 @@
+#include "solver/solve_tables.h"
+
+#include <cstdio>
+
+#include "solver/bracket_text.h"
+#include "solver/methods/method_texts.h"
+
+namespace rootscan {
+
+namespace {
+
+const std::string kMissing = "—";
+
+}  // namespace
+
+std::string ReportNumberText(Extended x, char separator) {
+  return NumberToFixedText(x, 7, 7, separator);
+}
+
+std::string MethodValueText(Extended x, char separator) {
+  return NumberToFixedText(x, 15, 12, separator);
+}
+
+const char* VerdictRussianWords(Verdict verdict) {
+  switch (verdict) {
+    case Verdict::kPole:
+      return "полюс";
+    case Verdict::kFault:
+      return "сбой";
+    case Verdict::kNotConverged:
+      return "не сошлось";
+    case Verdict::kOutside:
+      return "вне интервала";
+    case Verdict::kRoot:
+      return "корень";
+    case Verdict::kOtherRoot:
+      return "другой корень";
+    case Verdict::kUndecided:
+      return "не решено";
+    case Verdict::kNoRoot:
+      return "не корень";
+  }
+  return "";
+}
+
+std::string EvaluationsText(const MethodRun& run) {
+  std::string text = std::to_string(run.evaluations);
+  if (run.derivativeEvaluations > 0)
+    text += "/" + std::to_string(run.derivativeEvaluations);
+  return text;
+}
+
+std::string SignChangeHeading(const RefinementRecord& record, char separator) {
+  const auto [left, right] = BracketTexts(record.scanPoint, record.nextScanPoint, separator);
+  return "Смена знака " + std::to_string(record.index) + ": [" + left + "; " + right + "]";
+}
+
+TextTable LinesTable(const SolveExplanation& e, char separator) {
+  TextTable table{
+      {"№", "Значение", "Смена знака", "Итераций", "f(значение)", "До корня", "Вердикт"}, {}};
+  for (std::size_t n = 0; n < e.records.size() && n < e.verdicts.records.size(); ++n) {
+    const RefinementRecord& r = e.records[n];
+    const RecordVerdict& v = e.verdicts.records[n];
+    const auto [left, right] = BracketTexts(r.scanPoint, r.nextScanPoint, separator);
+    std::string verdict = VerdictRussianWords(v.verdict);
+    if (v.duplicateOf)
+      verdict += " (повтор строки " + std::to_string(*v.duplicateOf) + ")";
+    table.rows.push_back(
+        {std::to_string(r.index), r.value ? ReportNumberText(*r.value, separator) : kMissing,
+         "[" + left + "; " + right + "]", std::to_string(r.iterations),
+         r.residual ? ShortNumberText(*r.residual, separator) : kMissing,
+         v.distance ? ShortNumberText(*v.distance, separator) : kMissing, verdict});
+  }
+  return table;
+}
+
+const char* ConditionsMark(ConditionsVerdict verdict) {
+  switch (verdict) {
+    case ConditionsVerdict::kProven:
+      return "✓";
+    case ConditionsVerdict::kFailed:
+      return "✗";
+    case ConditionsVerdict::kUndecided:
+      break;
+  }
+  return "?";
+}
+
+TextTable MethodsTable(const std::vector<MethodReport>& reports, char separator) {
+  TextTable table{{"Метод", "Итераций", "Вычислений", "Значение", "До корня", "Вердикт", "Условия",
+                   "Порядок", "C"},
+                  {}};
+  for (const MethodReport& r : reports) {
+    table.rows.push_back(
+        {MethodRussianName(r.run.method), std::to_string(r.run.iterations), EvaluationsText(r.run),
+         r.run.value ? MethodValueText(*r.run.value, separator) : kMissing,
+         r.verdict.distance ? ShortNumberText(*r.verdict.distance, separator) : kMissing,
+         VerdictRussianWords(r.verdict.verdict), ConditionsMark(r.conditions.verdict),
+         OrderText(r, separator, kMissing), RateText(r, separator, kMissing)});
+  }
+  return table;
+}
+
+TextTable IterationTable(const MethodReport& report, char separator) {
+  TextTable table{{"n", "xₙ", "f(xₙ)", "|xₙ − xₙ₋₁|", "Погрешность", "Оценка"}, {}};
+  const MethodRun& run = report.run;
+  if (!run.start)
+    return table;
+  const auto error = [&](std::size_t n) {
+    return n < report.errors.size() ? ShortNumberText(report.errors[n], separator) : kMissing;
+  };
+  const auto bound = [&](std::size_t n) {
+    return n < report.bounds.size() && report.bounds[n]
+               ? ShortNumberText(*report.bounds[n], separator)
+               : kMissing;
+  };
+  table.rows.push_back({"0", MethodValueText(run.start->x, separator),
+                        ShortNumberText(run.start->fx, separator), kMissing, error(0), bound(0)});
+  for (const MethodStep& step : run.steps) {
+    const auto n = static_cast<std::size_t>(step.n);
+    table.rows.push_back({std::to_string(step.n), MethodValueText(step.x, separator),
+                          step.fx ? ShortNumberText(*step.fx, separator) : kMissing,
+                          ShortNumberText(step.step, separator), error(n), bound(n)});
+  }
+  return table;
+}
+
+}  // namespace rootscan

@@ -1,0 +1,116 @@
+// The window program's command line with --report: the five field texts as rootscan-cli
+// takes them (only words that start with "--" are options, "--" ends them), --method, and
+// the mistakes that are told instead of a report.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "window/program_options.h"
+
+namespace rootscan {
+namespace {
+
+struct OptionsCase {
+  std::string name;
+  std::vector<std::string> arguments;
+  ProgramRequest request;
+  std::string mistake;  // for a usage mistake
+  std::string file;     // for a report
+  MethodId method = MethodId::kSecant;
+  std::array<std::string, 5> fields = {};
+};
+
+void PrintTo(const OptionsCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ReportOptions : public ::testing::TestWithParam<OptionsCase> {};
+
+TEST_P(ReportOptions, ReadAsRootscanCliReadsThem) {
+  const OptionsCase& c = GetParam();
+  const ProgramOptions options = ReadProgramOptions(c.arguments);
+  EXPECT_EQ(options.request, c.request) << options.mistake;
+  EXPECT_EQ(options.mistake, c.mistake);
+  if (c.request == ProgramRequest::kWriteReport) {
+    EXPECT_EQ(options.reportFile, c.file);
+    EXPECT_EQ(options.method, c.method);
+    EXPECT_EQ(options.fields, c.fields);
+  }
+}
+
+const std::array<std::string, 5> kDefault = {"4", "7", "0,01", "0,0001", "0,1"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReportOptions,
+    ::testing::Values(
+        OptionsCase{"report",
+                    {"--report", "lab.pdf", "4", "7", "0,01", "0,0001", "0,1"},
+                    ProgramRequest::kWriteReport,
+                    "",
+                    "lab.pdf",
+                    MethodId::kSecant,
+                    kDefault},
+        OptionsCase{"fields_before_the_option_and_equals_forms",
+                    {"4", "7", "--method=newton", "0,01", "0,0001", "--report=r.odt", "0,1"},
+                    ProgramRequest::kWriteReport,
+                    "",
+                    "r.odt",
+                    MethodId::kNewton,
+                    kDefault},
+        // A negative start needs no escaping; "--" lets a field begin with two dashes.
+        OptionsCase{"negative_start",
+                    {"--report", "r.pdf", "-5", "7", "0,01", "0,0001", "0,1"},
+                    ProgramRequest::kWriteReport,
+                    "",
+                    "r.pdf",
+                    MethodId::kSecant,
+                    {"-5", "7", "0,01", "0,0001", "0,1"}},
+        OptionsCase{"after_the_end_of_options",
+                    {"--report", "r.pdf", "--method", "brent", "--", "--5", "7", "", "1", "2"},
+                    ProgramRequest::kWriteReport,
+                    "",
+                    "r.pdf",
+                    MethodId::kBrent,
+                    {"--5", "7", "", "1", "2"}},
+        OptionsCase{"four_fields",
+                    {"--report", "r.pdf", "4", "7", "0,01", "0,0001"},
+                    ProgramRequest::kUsageMistake,
+                    "expected 5 field texts (START END STEP TOLERANCE TABLE_STEP), got 4",
+                    ""},
+        OptionsCase{"no_file",
+                    {"--report"},
+                    ProgramRequest::kUsageMistake,
+                    "option '--report' needs a file name",
+                    ""},
+        OptionsCase{"empty_file",
+                    {"--report=", "4", "7", "0,01", "0,0001", "0,1"},
+                    ProgramRequest::kUsageMistake,
+                    "--report needs a file name",
+                    ""},
+        OptionsCase{"unknown_method",
+                    {"--report", "r.pdf", "--method", "regula", "4", "7", "0,01", "0,0001", "0,1"},
+                    ProgramRequest::kUsageMistake,
+                    "unknown method 'regula' (secant, secant_bracket, bisection, chords, newton, "
+                    "combined, brent)",
+                    ""},
+        OptionsCase{"method_without_a_report",
+                    {"--method", "newton"},
+                    ProgramRequest::kUsageMistake,
+                    "--method chooses the method of --report",
+                    ""},
+        // Without --report a word with one dash stays an option the window does not know,
+        // and other words are passed over, as before.
+        OptionsCase{"single_dash_without_a_report",
+                    {"-platform", "xcb"},
+                    ProgramRequest::kUsageMistake,
+                    "unknown option '-platform'",
+                    ""},
+        OptionsCase{"words_without_a_report", {"notes.txt"}, ProgramRequest::kOpenWindow, "", ""},
+        OptionsCase{
+            "help_wins", {"--report", "r.pdf", "--help"}, ProgramRequest::kShowHelp, "", ""}),
+    [](const ::testing::TestParamInfo<OptionsCase>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace rootscan

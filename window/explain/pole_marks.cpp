@@ -1,0 +1,106 @@
+#include "window/explain/pole_marks.h"
+
+#include <QLineSeries>
+#include <QPen>
+#include <QScatterSeries>
+#include <algorithm>
+
+#include "window/chart/line_series.h"
+#include "window/explain/verdict_look.h"
+
+namespace rootscan {
+
+namespace {
+
+// More poles than a view can show apart (tg on a long interval): only the first are drawn.
+constexpr std::size_t kMostDashes = 200;
+
+Extended Middle(const Enclosure& e) {
+  return e.low + (e.high - e.low) / 2;
+}
+
+}  // namespace
+
+std::vector<Extended> ProvenPoles(const SolveExplanation& e) {
+  std::vector<Extended> poles;
+  if (!e.coverage)
+    return poles;  // nothing was scanned, so nothing was proven
+  if (e.certification.poleAtZero) {
+    if (e.coverage->start <= 0 && 0 <= e.certifiedUpTo)
+      poles.push_back(0);
+    return poles;
+  }
+  for (const Enclosure& pole : e.certification.poles)
+    poles.push_back(Middle(pole));
+  return poles;
+}
+
+std::optional<Extended> PoleOfRecord(const SolveExplanation& e, std::size_t record) {
+  if (record >= e.records.size())
+    return std::nullopt;
+  const RefinementRecord& r = e.records[record];
+  const Extended low = std::min(r.scanPoint, r.nextScanPoint);
+  const Extended high = std::max(r.scanPoint, r.nextScanPoint);
+  for (const Extended pole : ProvenPoles(e)) {
+    if (low <= pole && pole <= high)
+      return pole;
+  }
+  return std::nullopt;
+}
+
+QString PoleOfRecordText(const SolveExplanation& e, std::size_t record, char separator) {
+  if (record >= e.verdicts.records.size() || e.verdicts.records[record].verdict != Verdict::kPole)
+    return {};
+  const std::optional<Extended> pole = PoleOfRecord(e, record);
+  if (!pole)
+    return {};
+  return QStringLiteral("полюс при x = %1")
+      .arg(QString::fromStdString(NumberToFixedText(*pole, 7, 7, separator)));
+}
+
+PoleMarks::PoleMarks(LineSeries& line, QObject* parent) : QObject(parent), line_(line) {}
+
+void PoleMarks::CreateSeries() {
+  marks_ = new QScatterSeries;
+  marks_->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+  marks_->setMarkerSize(7);
+  marks_->setColor(PoleColour());
+  marks_->setBorderColor(PoleColour());
+  line_.AddOverlay(marks_);
+  connect(&line_, &LineSeries::viewChanged, this, &PoleMarks::Place);
+}
+
+void PoleMarks::Show(const SolveExplanation& explanation) {
+  if (marks_ == nullptr)
+    CreateSeries();
+  std::vector<double> xs;
+  for (const Extended pole : ProvenPoles(explanation))
+    xs.push_back(static_cast<double>(pole));
+  line_.AddPoles(xs);
+  Place();
+}
+
+void PoleMarks::Place() {
+  if (marks_ == nullptr)
+    return;
+  const ViewBox view = line_.View();
+  QList<QPointF> marks;
+  std::size_t drawn = 0;
+  for (const double pole : line_.Poles()) {
+    if (pole < view.xMin || pole > view.xMax || drawn == kMostDashes)
+      continue;
+    if (drawn == dashes_.size()) {
+      auto* dash = new QLineSeries;
+      dash->setPen(QPen(PoleColour(), 1, Qt::DashLine));
+      line_.AddOverlay(dash);
+      dashes_.push_back(dash);
+    }
+    line_.SetOverlayPoints(dashes_[drawn++], {QPointF(pole, view.yMin), QPointF(pole, view.yMax)});
+    marks.append(QPointF(pole, view.yMin));
+  }
+  for (std::size_t n = drawn; n < dashes_.size(); ++n)
+    line_.SetOverlayPoints(dashes_[n], {});
+  line_.SetOverlayPoints(marks_, marks);
+}
+
+}  // namespace rootscan

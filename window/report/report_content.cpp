@@ -1,0 +1,274 @@
+#include "window/report/report_content.h"
+
+#include <algorithm>
+
+#include "cli/explanation.h"
+#include "solver/bracket_text.h"
+
+namespace rootscan {
+
+namespace {
+
+using Kind = ReportBlock::Kind;
+
+ReportBlock Paragraph(std::string text) {
+  return {Kind::kParagraph, std::move(text), {}, {}};
+}
+
+ReportBlock Table(TextTable table, std::string caption = {}) {
+  return {Kind::kTable, std::move(caption), {}, std::move(table)};
+}
+
+std::string SeparatorName(char separator) {
+  const std::string quoted = std::string("«") + separator + "»";
+  if (separator == ',')
+    return quoted + " (запятая)";
+  if (separator == '.')
+    return quoted + " (точка)";
+  return quoted;
+}
+
+// "[4,0000000; 7,0000000]"
+std::string Interval(Extended low, Extended high, char separator) {
+  return "[" + ReportNumberText(low, separator) + "; " + ReportNumberText(high, separator) + "]";
+}
+
+std::string Joined(const std::vector<std::string>& parts, const std::string& glue) {
+  std::string text;
+  for (const std::string& part : parts)
+    text += (text.empty() ? "" : glue) + part;
+  return text;
+}
+
+// "строка 1" or "уточнение 4", for a refinement that faulted before its line.
+std::string RecordName(const RefinementRecord& record) {
+  return (record.line.empty() ? "уточнение " : "строка ") + std::to_string(record.index);
+}
+
+bool StandsForRoot(const RecordVerdict& v, std::size_t root) {
+  return (v.verdict == Verdict::kRoot || v.verdict == Verdict::kOtherRoot) && v.nearestRoot &&
+         *v.nearestRoot == root;
+}
+
+// The report numbers of the lines that stand for certified root `root`.
+std::vector<std::string> LinesForRoot(const SolveExplanation& e, std::size_t root) {
+  std::vector<std::string> numbers;
+  for (std::size_t n = 0; n < e.records.size() && n < e.verdicts.records.size(); ++n) {
+    if (StandsForRoot(e.verdicts.records[n], root))
+      numbers.push_back(std::to_string(e.records[n].index));
+  }
+  return numbers;
+}
+
+// №, the root, the lines that stand for it. A multiplicity would be one more column here.
+TextTable RootsTable(const SolveExplanation& e, char separator) {
+  TextTable table{{"№", "Корень", "Строки отчёта"}, {}};
+  const auto& roots = e.certification.roots;
+  for (std::size_t i = 0; i < roots.size(); ++i) {
+    const std::vector<std::string> lines = LinesForRoot(e, i);
+    table.rows.push_back({std::to_string(i + 1), CertifiedRootText(roots[i], separator),
+                          lines.empty() ? "пропущен" : Joined(lines, ", ")});
+  }
+  return table;
+}
+
+const MethodReport* ReportOf(const std::vector<MethodReport>& reports, MethodId method) {
+  for (const MethodReport& report : reports) {
+    if (report.run.method == method)
+      return &report;
+  }
+  return nullptr;
+}
+
+std::string Quoted(MethodId method) {
+  return std::string("«") + MethodRussianName(method) + "»";
+}
+
+// An evaluation with f' (and f'') costs about as much as two of f alone.
+int Cost(const MethodRun& run) {
+  return run.evaluations + run.derivativeEvaluations;
+}
+
+std::string RootsProven(const SolveExplanation& e, char separator) {
+  const std::string where = Interval(e.coverage->start, e.certifiedUpTo, separator);
+  const auto& roots = e.certification.roots;
+  if (roots.empty())
+    return "На " + where + " доказанных корней нет.";
+  std::vector<std::string> values;
+  for (const CertifiedRoot& root : roots)
+    values.push_back(CertifiedRootText(root, separator));
+  return "На " + where + " доказано корней: " + std::to_string(roots.size()) + " — " +
+         Joined(values, "; ") + ".";
+}
+
+std::string LinesStandingForRoots(const SolveExplanation& e, char separator) {
+  std::vector<std::string> parts;
+  for (std::size_t i = 0; i < e.certification.roots.size(); ++i) {
+    const std::vector<std::string> lines = LinesForRoot(e, i);
+    const std::string root = CertifiedRootText(e.certification.roots[i], separator);
+    if (lines.empty())
+      parts.push_back(root + " — ни одна строка (корень пропущен)");
+    else
+      parts.push_back(root + " — " + (lines.size() == 1 ? "строка " : "строки ") +
+                      Joined(lines, ", "));
+  }
+  return "За корнями стоят строки отчёта: " + Joined(parts, "; ") + ".";
+}
+
+std::string FewestEvaluations(const SolveForReport& solve) {
+  const SolveExplanation& e = solve.explanation;
+  std::vector<std::string> parts;
+  for (std::size_t n = 0; n < e.records.size() && n < solve.methods.size(); ++n) {
+    std::vector<const MethodReport*> converged;
+    for (const MethodReport& report : solve.methods[n]) {
+      if (report.verdict.verdict == Verdict::kRoot)
+        converged.push_back(&report);
+    }
+    if (converged.empty())
+      continue;
+    const int least = Cost((*std::min_element(converged.begin(), converged.end(),
+                                              [](const MethodReport* a, const MethodReport* b) {
+                                                return Cost(a->run) < Cost(b->run);
+                                              }))
+                               ->run);
+    std::vector<std::string> names;
+    std::string evaluations;
+    for (const MethodReport* report : converged) {
+      if (Cost(report->run) == least) {
+        names.push_back(Quoted(report->run.method));
+        evaluations = EvaluationsText(report->run);
+      }
+    }
+    parts.push_back("смена знака " + std::to_string(e.records[n].index) + " — " +
+                    Joined(names, ", ") + " (" + (names.size() == 1 ? "" : "по ") + evaluations +
+                    ")");
+  }
+  if (parts.empty())
+    return {};
+  return "Меньше всего вычислений f (вычисление вместе с f′ считается за два) понадобилось из "
+         "методов, сошедшихся к корню своей смены знака: " +
+         Joined(parts, "; ") + ".";
+}
+
+std::string LinesThatWentElsewhere(const SolveForReport& solve) {
+  const SolveExplanation& e = solve.explanation;
+  std::vector<std::string> parts;
+  for (std::size_t n = 0; n < e.records.size() && n < e.verdicts.records.size(); ++n) {
+    const RecordVerdict& v = e.verdicts.records[n];
+    if (v.verdict == Verdict::kRoot)
+      continue;
+    std::string part = RecordName(e.records[n]) + " — " + VerdictRussianWords(v.verdict);
+    if (v.verdict == Verdict::kOtherRoot && v.nearestRoot)
+      part += " " + CertifiedRootText(e.certification.roots[*v.nearestRoot], solve.separator);
+    parts.push_back(part);
+  }
+  if (e.records.empty())
+    return {};
+  const std::string method = "Метод " + Quoted(solve.method);
+  if (parts.empty())
+    return method +
+           " в каждой строке отчёта сошёлся к доказанному корню на своём отрезке смены "
+           "знака.";
+  return method + " не пришёл к корню своей смены знака: " + Joined(parts, "; ") + ".";
+}
+
+}  // namespace
+
+std::vector<std::string> ConclusionParagraphs(const SolveForReport& solve) {
+  const SolveExplanation& e = solve.explanation;
+  if (!e.coverage)
+    return {};  // the solve ended before its scan: nothing was proven
+  std::vector<std::string> paragraphs{RootsProven(e, solve.separator)};
+  if (!e.certification.roots.empty())
+    paragraphs.push_back(LinesStandingForRoots(e, solve.separator));
+  for (std::string text : {FewestEvaluations(solve), LinesThatWentElsewhere(solve)}) {
+    if (!text.empty())
+      paragraphs.push_back(std::move(text));
+  }
+  return paragraphs;
+}
+
+ReportContent LabReportContent(const SolveForReport& solve) {
+  const SolveExplanation& e = solve.explanation;
+  const char separator = solve.separator;
+  ReportContent report{"Отчёт о решении уравнения", {}};
+
+  report.sections.push_back(
+      {"",
+       {Paragraph("Уравнение: " + solve.equation),
+        Paragraph("Дата: " + solve.date + ". Программа: rootscan " + solve.version + ".")}});
+
+  report.sections.push_back({"Исходные данные",
+                             {Table({{"Величина", "Значение"},
+                                     {{"Начало интервала", solve.fields[0]},
+                                      {"Конец интервала", solve.fields[1]},
+                                      {"Шаг поиска", solve.fields[2]},
+                                      {"Погрешность", solve.fields[3]},
+                                      {"Шаг таблицы", solve.fields[4]},
+                                      {"Десятичный знак", SeparatorName(separator)}}})}});
+
+  report.sections.push_back({"График", {{Kind::kChart, {}, {}, {}}}});
+
+  if (!solve.lines.empty() || !solve.notes.empty() || !e.records.empty()) {
+    ReportSection lines{"Строки отчёта", {}};
+    lines.blocks.push_back(Paragraph("Метод уточнения: " + Quoted(solve.method) + "."));
+    if (!solve.lines.empty())
+      lines.blocks.push_back({Kind::kReportLines, {}, solve.lines, {}});
+    for (const std::string& note : solve.notes)
+      lines.blocks.push_back(Paragraph(note));
+    if (!e.records.empty())
+      lines.blocks.push_back(Table(LinesTable(e, separator)));
+    report.sections.push_back(std::move(lines));
+  }
+
+  if (e.coverage) {
+    ReportSection roots{"Доказанные корни", {}};
+    if (!e.certification.roots.empty())
+      roots.blocks.push_back(Table(RootsTable(e, separator)));
+    for (const std::string& text : ExplanationLines(e, separator))
+      roots.blocks.push_back(Paragraph(text));
+    report.sections.push_back(std::move(roots));
+  }
+
+  ReportSection methods{"Методы на каждой смене знака", {}};
+  for (std::size_t n = 0; n < e.records.size() && n < solve.methods.size(); ++n) {
+    if (solve.methods[n].empty())
+      continue;
+    methods.blocks.push_back(Table(MethodsTable(solve.methods[n], separator),
+                                   SignChangeHeading(e.records[n], separator)));
+  }
+  if (!methods.blocks.empty()) {
+    methods.blocks.insert(
+        methods.blocks.begin(),
+        Paragraph("Каждый метод уточняет корень на отрезке смены знака [X; X′] с той же "
+                  "погрешностью (секущие «от X и B» — от точки поиска и конца интервала, как "
+                  "строки отчёта); «До корня» — расстояние от значения до доказанного корня."));
+    report.sections.push_back(std::move(methods));
+  }
+
+  ReportSection iterations{"Итерации метода " + Quoted(solve.method), {}};
+  for (std::size_t n = 0; n < e.records.size() && n < solve.methods.size(); ++n) {
+    const MethodReport* report = ReportOf(solve.methods[n], solve.method);
+    if (report == nullptr || !report->run.start)
+      continue;
+    const RefinementRecord& record = e.records[n];
+    const auto [left, right] = BracketTexts(record.scanPoint, record.nextScanPoint, separator);
+    iterations.blocks.push_back(Table(IterationTable(*report, separator),
+                                      (record.line.empty() ? "Уточнение " : "Строка ") +
+                                          std::to_string(record.index) + ", смена знака [" + left +
+                                          "; " + right + "]"));
+  }
+  if (!iterations.blocks.empty())
+    report.sections.push_back(std::move(iterations));
+
+  if (const std::vector<std::string> conclusion = ConclusionParagraphs(solve);
+      !conclusion.empty()) {
+    ReportSection last{"Вывод", {}};
+    for (const std::string& text : conclusion)
+      last.blocks.push_back(Paragraph(text));
+    report.sections.push_back(std::move(last));
+  }
+  return report;
+}
+
+}  // namespace rootscan

@@ -1,0 +1,256 @@
+#include "window/report/report_document.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextImageFormat>
+#include <QTextObjectInterface>
+#include <QTextTable>
+#include <QVector>
+
+#include <algorithm>
+#include <vector>
+
+namespace rootscan {
+
+namespace {
+
+const QString kChartName = QStringLiteral("chart.svg");
+const QStringList kTextFont = {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
+const QStringList kLinesFont = {QStringLiteral("Liberation Mono"), QStringLiteral("Courier New")};
+const QColor kBorder(110, 110, 110);
+
+// Draws the chart by playing its recorded picture back, so that it stays vector graphics
+// with its labels as text on every paint device. Qt's own handler would draw the SVG resource
+// as an image, in pixels.
+class ChartObject : public QObject, public QTextObjectInterface {
+  Q_OBJECT
+  Q_INTERFACES(QTextObjectInterface)
+
+ public:
+  ChartObject(const ReportChart& chart, QObject* parent)
+      : QObject(parent), picture_(chart.picture), size_(chart.size) {}
+
+  QSizeF intrinsicSize(QTextDocument* document, int, const QTextFormat& format) override {
+    const QTextImageFormat picture = format.toImageFormat();
+    // The size is in the document's pixels; a printer lays the document out in its own.
+    const QPaintDevice* device = document->documentLayout()->paintDevice();
+    const double scale = device != nullptr ? device->logicalDpiX() / 96.0 : 1.0;
+    return QSizeF(picture.width(), picture.height()) * scale;
+  }
+
+  void drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int,
+                  const QTextFormat&) override {
+    if (size_.isEmpty())
+      return;
+    // A picture plays back scaled from the resolution it was recorded at to the device's.
+    const double scale =
+        rect.width() / size_.width() * picture_.logicalDpiX() / painter->device()->logicalDpiX();
+    painter->save();
+    painter->translate(rect.topLeft());
+    painter->scale(scale, scale);
+    painter->drawPicture(0, 0, picture_);
+    painter->restore();
+  }
+
+ private:
+  QPicture picture_;
+  QSize size_;
+};
+
+// Equal columns wrap a long number or a method's name while a short column stays half
+// empty. Each column gets its longest cell's width (a header may wrap between its words);
+// a table still too wide for the page takes a smaller type, down to a size still read.
+struct TableLayout {
+  QVector<QTextLength> shares;
+  double points = 0;
+};
+
+TableLayout FitColumns(const TextTable& cells) {
+  constexpr double kLargestPoints = 8.5;
+  constexpr double kSmallestPoints = 6.5;
+  constexpr double kCellPadding = 2 * 3 + 2;
+  for (double points = kLargestPoints;; points -= 0.5) {
+    QFont plain;
+    plain.setFamilies(kTextFont);
+    plain.setPointSizeF(points);
+    QFont bold = plain;
+    bold.setBold(true);
+    const QFontMetricsF plainMetrics(plain);
+    const QFontMetricsF boldMetrics(bold);
+    std::vector<double> widths(cells.header.size(), kCellPadding);
+    for (std::size_t column = 0; column < cells.header.size(); ++column) {
+      for (const QString& word : QString::fromStdString(cells.header[column]).split(u' '))
+        widths[column] =
+            std::max(widths[column], boldMetrics.horizontalAdvance(word) + kCellPadding);
+    }
+    for (const std::vector<std::string>& row : cells.rows) {
+      for (std::size_t column = 0; column < row.size() && column < widths.size(); ++column)
+        widths[column] = std::max(
+            widths[column],
+            plainMetrics.horizontalAdvance(QString::fromStdString(row[column])) + kCellPadding);
+    }
+    double total = 0;
+    for (const double width : widths)
+      total += width;
+    if (total <= kReportTextWidth || points <= kSmallestPoints) {
+      TableLayout layout;
+      layout.points = points;
+      for (const double width : widths)
+        layout.shares.append(QTextLength(QTextLength::PercentageLength, 100.0 * width / total));
+      return layout;
+    }
+  }
+}
+
+QTextCharFormat TextFormat(double points, bool bold = false, const QStringList& font = kTextFont) {
+  QTextCharFormat format;
+  format.setFontFamilies(font);
+  // Qt's ODF writer reads the family from the property of Qt 5's single family.
+  format.setProperty(QTextFormat::OldFontFamily, font.front());
+  format.setFontPointSize(points);
+  format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+  return format;
+}
+
+QTextBlockFormat BlockFormat(double spaceBefore, double spaceAfter) {
+  QTextBlockFormat format;
+  format.setTopMargin(spaceBefore);
+  format.setBottomMargin(spaceAfter);
+  return format;
+}
+
+class Writer {
+ public:
+  Writer(QTextDocument& document, ReportTarget target) : cursor_(&document), target_(target) {}
+
+  void Block(const std::string& text, const QTextBlockFormat& block,
+             const QTextCharFormat& format) {
+    if (first_)
+      cursor_.setBlockFormat(block);  // the document starts with a block
+    else
+      cursor_.insertBlock(block);
+    first_ = false;
+    cursor_.setBlockCharFormat(format);
+    cursor_.insertText(QString::fromStdString(text), format);
+  }
+
+  void Table(const TextTable& cells, const std::string& caption) {
+    if (!first_)
+      cursor_.insertBlock(BlockFormat(0, 0), TextFormat(5));
+    first_ = false;
+    QTextTableFormat format;
+    format.setTopMargin(4);
+    format.setBottomMargin(4);
+    const int captionRows = caption.empty() ? 0 : 1;
+    format.setHeaderRowCount(captionRows + 1);
+    format.setCellPadding(3);
+    format.setCellSpacing(0);
+    const bool printed = target_ == ReportTarget::kPrinted;
+    format.setBorder(0.5);
+    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    format.setBorderBrush(kBorder);
+    // The ODF writer writes a width as points, a share of the page among them.
+    format.setWidth(printed ? QTextLength(QTextLength::PercentageLength, 100)
+                            : QTextLength(QTextLength::FixedLength, kReportTextWidth * 0.75));
+    const int rows = captionRows + 1 + static_cast<int>(cells.rows.size());
+    const int columns = static_cast<int>(cells.header.size());
+    const TableLayout layout = FitColumns(cells);
+    format.setColumnWidthConstraints(layout.shares);
+    QTextTable* table = cursor_.insertTable(rows, columns, format);
+    if (captionRows > 0) {
+      table->mergeCells(0, 0, 1, columns);
+      table->cellAt(0, 0).firstCursorPosition().insertText(QString::fromStdString(caption),
+                                                           TextFormat(9.5, true));
+    }
+    for (int row = captionRows; row < rows; ++row) {
+      const bool header = row == captionRows;
+      const std::vector<std::string>& texts =
+          header ? cells.header : cells.rows[static_cast<std::size_t>(row - captionRows - 1)];
+      for (int column = 0; column < columns; ++column) {
+        QTextTableCell cell = table->cellAt(row, column);
+        if (header) {
+          QTextTableCellFormat shade;
+          shade.setBackground(QColor(225, 225, 225));
+          cell.setFormat(shade);
+        }
+        // A cell's first block carries the cell itself in its character format: the text
+        // gets its own format, the block keeps that one.
+        cell.firstCursorPosition().insertText(
+            QString::fromStdString(texts[static_cast<std::size_t>(column)]),
+            TextFormat(layout.points, header));
+      }
+    }
+    // The block the document keeps after a table is a small gap before what follows.
+    cursor_.movePosition(QTextCursor::End);
+    cursor_.setBlockFormat(BlockFormat(0, 0));
+    cursor_.setBlockCharFormat(TextFormat(5));
+  }
+
+  void Chart(QSize size) {
+    QTextBlockFormat centred = BlockFormat(4, 4);
+    centred.setAlignment(Qt::AlignHCenter);
+    Block({}, centred, TextFormat(10));
+    QTextImageFormat picture;
+    picture.setName(kChartName);
+    const double scale = kReportTextWidth / std::max(1, size.width());
+    picture.setWidth(kReportTextWidth);
+    picture.setHeight(size.height() * scale);
+    cursor_.insertImage(picture);
+  }
+
+ private:
+  QTextCursor cursor_;
+  ReportTarget target_;
+  bool first_ = true;
+};
+
+}  // namespace
+
+std::unique_ptr<QTextDocument> ReportDocument(const ReportContent& content,
+                                              const ReportChart& chart, ReportTarget target) {
+  auto document = std::make_unique<QTextDocument>();
+  QFont font;
+  font.setFamilies(kTextFont);
+  font.setPointSizeF(10);
+  document->setDefaultFont(font);
+  document->addResource(QTextDocument::ImageResource, QUrl(kChartName), chart.svg);
+  document->setMetaInformation(QTextDocument::DocumentTitle, QString::fromStdString(content.title));
+
+  Writer writer(*document, target);
+  writer.Block(content.title, BlockFormat(0, 6), TextFormat(17, true));
+  for (const ReportSection& section : content.sections) {
+    if (!section.heading.empty())
+      writer.Block(section.heading, BlockFormat(12, 4), TextFormat(13, true));
+    for (const ReportBlock& block : section.blocks) {
+      switch (block.kind) {
+        case ReportBlock::Kind::kParagraph:
+          writer.Block(block.text, BlockFormat(0, 4), TextFormat(10));
+          break;
+        case ReportBlock::Kind::kReportLines:
+          for (const std::string& line : block.lines)
+            writer.Block(line, BlockFormat(0, 0), TextFormat(10, false, kLinesFont));
+          writer.Block({}, BlockFormat(0, 2), TextFormat(4));
+          break;
+        case ReportBlock::Kind::kTable:
+          writer.Table(block.table, block.text);
+          break;
+        case ReportBlock::Kind::kChart:
+          writer.Chart(chart.size);
+          break;
+      }
+    }
+  }
+  // Asking for the layout makes one, which would then lay the document out anew at every
+  // insertion: it comes once the document is whole.
+  document->documentLayout()->registerHandler(QTextFormat::ImageObject,
+                                              new ChartObject(chart, document.get()));
+  return document;
+}
+
+}  // namespace rootscan
+
+#include "report_document.moc"
