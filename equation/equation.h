@@ -13,8 +13,11 @@
 //                before x, a constant, a function or '(' multiplies (2x, 3sin(x),
 //                x(x-1)), as tightly as * and /: 1/2x is (1/2)*x
 //   sides        an optional "= right side": f = left - right; without one, "=0" holds
+//   pasted       − and the dashes for minus, × and · for *, superscript digits for a
+//                natural power (x², sin³(x)), √( for sqrt(
 //
-// Blanks are ignored between the parts.
+// Blanks are ignored between the parts. A text holds at most 1000 characters and nests
+// parentheses at most 100 deep.
 #pragma once
 
 #include <cstddef>

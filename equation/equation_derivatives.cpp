@@ -104,10 +104,11 @@ D FunctionOf(Function function, const D& u) {
 D Power(const D& a, const D& b) {
   const Extended value = CheckedPower(a.value, b.value);
   if (b.first == 0 && b.second == 0) {
-    // A constant exponent: a base of any sign that the power admits.
+    // A constant exponent: a base of any sign that the power admits. A factor n or n - 1
+    // of 0 leaves its power out, so x^0 and x^1 at 0 have their derivatives, not a fault.
     const Extended n = b.value;
-    const Extended below = CheckedPower(a.value, n - 1);
-    const Extended twoBelow = CheckedPower(a.value, n - 2);
+    const Extended below = n == 0 ? 0 : CheckedPower(a.value, n - 1);
+    const Extended twoBelow = n == 0 || n == 1 ? 0 : CheckedPower(a.value, n - 2);
     return Chain(value, Mul(n, below), Mul(Mul(n, n - 1), twoBelow), a);
   }
   if (a.value <= 0)

@@ -6,7 +6,7 @@
 //   signed    = [ "+" | "-" ] power           -- one sign only: -x^2 is -(x^2)
 //   power     = primary [ "^" signed ]        -- from the right: 2^3^2 is 2^9
 //   primary   = number | x | e | pi | "(" sum ")"
-//             | function [ "^" natural ] "(" sum ")"
+//             | function [ "^" natural ] "(" sum ")"       -- exp and sqrt's "√" included
 //
 // "implied" is a power right after an operand when it starts with x, a constant, a
 // function or "(": 2x, 3sin(x), x(x-1). Nodes are made bottom-up, so every node comes
@@ -203,13 +203,7 @@ class Parser {
         return Make({Operation::kNumber, Function::kSin, 1, 0, 0, kPi});
       case TokenKind::kOpen:
         return Parenthesised();
-      case TokenKind::kExpFunction: {
-        Next();
-        if (Peek().kind != TokenKind::kOpen)
-          throw EquationTextError(kFunctionNeedsParenthesis, Peek().position);
-        const std::uint32_t argument = Parenthesised();
-        return Make({Operation::kExp, Function::kSin, 1, argument, 0});
-      }
+      case TokenKind::kExpFunction:
       case TokenKind::kFunction:
         return FunctionCall();
       default:
@@ -217,7 +211,10 @@ class Parser {
     }
   }
 
+  // exp shares its node with e^u, so exp^n(u) is that node to the natural power n: the
+  // same products, left to right, as any other function's power.
   std::uint32_t FunctionCall() {
+    const bool exp = Peek().kind == TokenKind::kExpFunction;
     const Function function = Next().function;
     int count = 1;
     if (Peek().kind == TokenKind::kCaret) {
@@ -232,7 +229,12 @@ class Parser {
     if (Peek().kind != TokenKind::kOpen)
       throw EquationTextError(kFunctionNeedsParenthesis, Peek().position);
     const std::uint32_t argument = Parenthesised();
-    return Make({Operation::kFunction, function, static_cast<std::uint8_t>(count), argument, 0});
+    if (!exp)
+      return Make({Operation::kFunction, function, static_cast<std::uint8_t>(count), argument, 0});
+    const std::uint32_t value = Make({Operation::kExp, Function::kSin, 1, argument, 0});
+    return count == 1 ? value
+                      : Make({Operation::kPowerN, Function::kSin, static_cast<std::uint8_t>(count),
+                              value, 0});
   }
 
   std::uint32_t Parenthesised() {

@@ -3,6 +3,7 @@
 
 #include <locale.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cmath>
@@ -52,6 +53,36 @@ constexpr std::array kNames = {
 };
 
 constexpr std::string_view kPi = "\u03c0";
+
+// What a text pasted from a task sheet or a word processor holds instead of the plain
+// signs: the minus sign and the dashes set for it, the cross and the dots of
+// multiplication, and the root sign, which reads as sqrt before its parenthesis.
+struct PastedSign {
+  std::string_view spelling;
+  TokenKind kind;
+};
+constexpr std::array kPastedSigns = {
+    PastedSign{"\u2212", TokenKind::kMinus},     // − minus sign
+    PastedSign{"\u2010", TokenKind::kMinus},     // ‐ hyphen
+    PastedSign{"\u2011", TokenKind::kMinus},     // ‑ non-breaking hyphen
+    PastedSign{"\u2012", TokenKind::kMinus},     // ‒ figure dash
+    PastedSign{"\u2013", TokenKind::kMinus},     // – en dash
+    PastedSign{"\u2014", TokenKind::kMinus},     // — em dash
+    PastedSign{"\u00d7", TokenKind::kTimes},     // × multiplication sign
+    PastedSign{"\u00b7", TokenKind::kTimes},     // · middle dot
+    PastedSign{"\u22c5", TokenKind::kTimes},     // ⋅ dot operator
+    PastedSign{"\u2219", TokenKind::kTimes},     // ∙ bullet operator
+    PastedSign{"\u221a", TokenKind::kFunction},  // √ square root
+};
+
+// Blanks besides the space and the tab that pasted text brings: the no-break space and
+// the thin spaces set between a number and a sign.
+constexpr std::array<std::string_view, 3> kPastedBlanks = {"\u00a0", "\u2009", "\u202f"};
+
+// The superscript digits 0..9: a run of them after an operand is a natural power, x² = x^2.
+constexpr std::array<std::string_view, 10> kSuperscriptDigits = {
+    "\u2070", "\u00b9", "\u00b2", "\u00b3", "\u2074",
+    "\u2075", "\u2076", "\u2077", "\u2078", "\u2079"};
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
@@ -122,8 +153,7 @@ class Tokenizer {
   std::vector<Token> Run() {
     std::vector<Token> tokens;
     for (;;) {
-      while (cursor_.Peek() == ' ' || cursor_.Peek() == '\t')
-        cursor_.Skip(1);
+      SkipBlanks();
       if (cursor_.AtEnd())
         break;
       const char c = cursor_.Peek();
@@ -134,6 +164,13 @@ class Tokenizer {
       } else if (cursor_.Rest().starts_with(kPi)) {
         tokens.push_back({TokenKind::kConstPi, cursor_.Position(), std::string(kPi)});
         cursor_.Skip(kPi.size());
+      } else if (SuperscriptDigit() >= 0) {
+        SuperscriptPower(tokens);
+      } else if (const PastedSign* pasted = Pasted()) {
+        Token token{pasted->kind, cursor_.Position(), std::string(pasted->spelling)};
+        token.function = Function::kSqrt;  // read only for the root sign
+        tokens.push_back(token);
+        cursor_.Skip(pasted->spelling.size());
       } else {
         tokens.push_back(SignToken());
       }
@@ -144,6 +181,58 @@ class Tokenizer {
 
  private:
   bool IsSeparator(char c) const { return c == separator_ || c == '.'; }
+
+  void SkipBlanks() {
+    for (;;) {
+      if (cursor_.Peek() == ' ' || cursor_.Peek() == '\t') {
+        cursor_.Skip(1);
+        continue;
+      }
+      const auto blank =
+          std::find_if(kPastedBlanks.begin(), kPastedBlanks.end(),
+                       [&](std::string_view b) { return cursor_.Rest().starts_with(b); });
+      if (blank == kPastedBlanks.end())
+        return;
+      cursor_.Skip(blank->size());
+    }
+  }
+
+  const PastedSign* Pasted() const {
+    for (const PastedSign& sign : kPastedSigns) {
+      if (cursor_.Rest().starts_with(sign.spelling))
+        return &sign;
+    }
+    return nullptr;
+  }
+
+  // The digit of the superscript at the cursor, or -1.
+  int SuperscriptDigit() const {
+    for (std::size_t digit = 0; digit < kSuperscriptDigits.size(); ++digit) {
+      if (cursor_.Rest().starts_with(kSuperscriptDigits[digit]))
+        return static_cast<int>(digit);
+    }
+    return -1;
+  }
+
+  // A run of superscript digits reads as "^" and the number they spell, both at the run's
+  // place, so the parser treats x² exactly as x^2 and sin²(x) as sin^2(x).
+  void SuperscriptPower(std::vector<Token>& tokens) {
+    const std::size_t start = cursor_.Byte();
+    const std::size_t position = cursor_.Position();
+    std::string plain;
+    for (int digit; (digit = SuperscriptDigit()) >= 0;) {
+      plain += static_cast<char>('0' + digit);
+      cursor_.Skip(kSuperscriptDigits[static_cast<std::size_t>(digit)].size());
+    }
+    tokens.push_back({TokenKind::kCaret, position, ""});
+    bool inRange = false;
+    Token power{TokenKind::kNumber, position, std::string(cursor_.Slice(start))};
+    power.number = NearestExtended(plain, &inRange);
+    power.integral = true;
+    if (!inRange)
+      throw EquationTextError("Число «" + power.text + "» вне диапазона", position);
+    tokens.push_back(std::move(power));
+  }
 
   Token NumberToken() {
     const std::size_t start = cursor_.Byte();

@@ -6,6 +6,11 @@
 // unknown name. A number is digits with one optional decimal separator (the given one or
 // '.') and an optional exponent, E or e with an optional sign, taken only when a digit
 // follows it.
+//
+// Text pasted from a task sheet is read as typed by hand: the minus sign and the dashes
+// set for it are "-", the cross and the dots of multiplication "*", a run of superscript
+// digits "^" and that natural number (x² is x^2), the root sign the name sqrt, and the
+// no-break and thin spaces are blanks. Every token keeps the text it was read from.
 #pragma once
 
 #include <cstddef>

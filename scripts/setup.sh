@@ -18,6 +18,8 @@ ROOTSCAN_PACKAGES=(
   libflint-arb-dev libgmp-dev nlohmann-json3-dev
   # The reference among the refinement methods: Boost.Math's TOMS 748 (header-only).
   libboost-dev libboost-math-dev
+  # The tests' reference values in 50 digits (Boost.Multiprecision over MPFR).
+  libmpfr-dev libgmp-dev
   locales fonts-liberation2
   # The window's end-to-end tests: an X server, simulated typing, screenshots, and
   # xwininfo to find the tooltip windows.

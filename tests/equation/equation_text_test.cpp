@@ -78,7 +78,12 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{"  x  +  1  =  2  x ", 5, [](Extended x) { return (x + 1) - 2 * x; }},
         Reading{"+x", 5, [](Extended x) { return x; }},
         Reading{"x*-2", 5, [](Extended x) { return x * -2; }},
-        Reading{"((((x))))", 5, [](Extended x) { return x; }}),
+        Reading{"((((x))))", 5, [](Extended x) { return x; }},
+        Reading{"exp^2(x)", 1.3L, [](Extended x) { return std::exp(x) * std::exp(x); }},
+        Reading{"exp^3(x)-2", 0.4L,
+                [](Extended x) { return (std::exp(x) * std::exp(x)) * std::exp(x) - 2; }},
+        Reading{"exp^1(x)", 1.3L, [](Extended x) { return std::exp(x); }},
+        Reading{"2exp^2(-x)", 0.9L, [](Extended x) { return 2 * (std::exp(-x) * std::exp(-x)); }}),
     [](const auto& info) { return "text_" + std::to_string(info.index); });
 
 struct Wrong {
@@ -134,10 +139,71 @@ INSTANTIATE_TEST_SUITE_P(
         Wrong{"sin x", "После имени функции нужна скобка «(» (позиция 5)", 4},
         Wrong{"x#1", "Недопустимый символ «#» (позиция 2)", 1},
         Wrong{"x+ж", "Недопустимый символ «ж» (позиция 3)", 2},
+        Wrong{"exp^0(x)", "Степень функции должна быть натуральным числом от 1 до 64 (позиция 5)",
+              4},
+        Wrong{"exp^x(x)", "Степень функции должна быть натуральным числом от 1 до 64 (позиция 5)",
+              4},
+        Wrong{"exp^2 x", "После имени функции нужна скобка «(» (позиция 7)", 6},
+        Wrong{"x\u207b\u00b9", "Недопустимый символ «\u207b» (позиция 2)", 1},  // x⁻¹
+        Wrong{"x+²", "Два знака операций подряд (позиция 3)", 2},
+        Wrong{"²x", "Пропущено число или выражение (позиция 1)", 0},
+        Wrong{"√x", "После имени функции нужна скобка «(» (позиция 2)", 1},
+        Wrong{"sin⁰(x)", "Степень функции должна быть натуральным числом от 1 до 64 (позиция 4)",
+              3},
+        Wrong{"x²\u2212y", "Неизвестное имя «y» (позиция 4)", 3},
+        Wrong{"x+\u2212\u22122", "Два знака операций подряд (позиция 4)", 3},
+        Wrong{"x××2", "Два знака операций подряд (позиция 3)", 2},
         Wrong{std::string(1001, 'x'), "Уравнение длиннее 1000 символов (позиция 1001)", 1000},
         Wrong{std::string(101, '(') + "x" + std::string(101, ')'),
               "Скобки вложены глубже 100 раз (позиция 101)", 100}),
     [](const auto& info) { return "wrong_" + std::to_string(info.index); });
+
+// A text pasted from a task sheet reads as the same text typed with the plain signs: the
+// same tree, the same value, while Text() keeps what was pasted.
+struct Pasted {
+  std::string pasted;
+  std::string plain;
+};
+
+void PrintTo(const Pasted& p, std::ostream* os) {
+  *os << p.pasted;
+}
+
+class PastedText : public ::testing::TestWithParam<Pasted> {};
+
+TEST_P(PastedText, ReadsAsThePlainSigns) {
+  const Pasted& p = GetParam();
+  const Equation pasted = Equation::Parse(p.pasted, ',');
+  const Equation plain = Equation::Parse(p.plain, ',');
+  EXPECT_TRUE(pasted == plain) << p.pasted << " against " << p.plain;
+  for (const Extended x : {0.35L, 1.7L, 2.25L})
+    EXPECT_EQ(pasted.Value(x), plain.Value(x)) << p.pasted << " at " << static_cast<double>(x);
+  EXPECT_EQ(pasted.Text(), p.pasted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PastedText,
+    ::testing::Values(Pasted{"x²\u22122", "x^2-2"},                // − minus sign
+                      Pasted{"x\u20101", "x-1"},                   // ‐ hyphen
+                      Pasted{"x\u20111", "x-1"},                   // ‑ non-breaking hyphen
+                      Pasted{"x\u20121", "x-1"},                   // ‒ figure dash
+                      Pasted{"x \u2013 1", "x-1"},                 // – en dash
+                      Pasted{"x \u2014 1", "x-1"},                 // — em dash
+                      Pasted{"\u2212x³", "-x^3"},                  // a leading sign
+                      Pasted{"2×x\u22c5x·x\u2219x", "2*x*x*x*x"},  // × ⋅ · ∙
+                      Pasted{"x³ \u2212 2x \u2212 5 = 0", "x^3-2x-5=0"},
+                      Pasted{"x⁰+x¹+x²+x³+x⁴+x⁵+x⁶+x⁷+x⁸+x⁹",
+                             "x^0+x^1+x^2+x^3+x^4+x^5+x^6+x^7+x^8+x^9"},
+                      Pasted{"x¹⁰\u2212x⁶⁴+x⁶⁵", "x^10-x^64+x^65"},  // beyond 64: pow
+                      Pasted{"sin²(x)+cos³(x)", "sin^2(x)+cos^3(x)"},
+                      Pasted{"e^x/x³\u2212sin³(x)\u22122=0", "e^x/x^3-sin^3(x)-2=0"},
+                      Pasted{"(x+1)²", "(x+1)^2"}, Pasted{"2x²", "2x^2"},
+                      Pasted{"\u2212x²", "-x^2"},  // the sign binds looser than the power
+                      Pasted{"e²", "e^2"}, Pasted{"√(x)\u2212√(2x+1)", "sqrt(x)-sqrt(2x+1)"},
+                      Pasted{"3√(x)", "3sqrt(x)"}, Pasted{"√²(x)", "sqrt^2(x)"},
+                      Pasted{"x\u00a0+\u2009x\u202f=\u00a01", "x+x=1"},  // pasted blanks
+                      Pasted{"exp²(x)", "exp^2(x)"}, Pasted{"exp^2(x)", "(e^x)^2"}),
+    [](const auto& info) { return "pasted_" + std::to_string(info.index); });
 
 TEST(Notation, TakesTheLongestTextAndTheDeepestNestingAllowed) {
   std::string longest = "x";
@@ -146,6 +212,33 @@ TEST(Notation, TakesTheLongestTextAndTheDeepestNestingAllowed) {
   EXPECT_EQ(Equation::Parse(longest, ',').Value(1), 500);
   const std::string deepest = std::string(100, '(') + "x" + std::string(100, ')');
   EXPECT_EQ(Equation::Parse(deepest, ',').Value(3), 3);
+}
+
+// The limit counts characters, not the bytes of their UTF-8: a thousand of x, ×, π, − and
+// ² (most of them two bytes long) are taken and read as the plain signs; one more is
+// refused.
+TEST(Notation, CountsTheLimitInCharactersOfAnyScript) {
+  std::string pasted = "x×π";
+  for (int n = 0; n < 498; ++n)
+    pasted += "\u2212π";
+  pasted += "²";  // 3 + 2 * 498 + 1 = 1000 characters
+  ASSERT_GT(pasted.size(), 2000u);
+  const Equation taken = Equation::Parse(pasted, ',');
+  EXPECT_EQ(taken.Text(), pasted);
+  // x·π − π − ... − π·π, one rounding per operation from the left.
+  const Extended x = 1.75L;
+  Extended expected = x * kPi;
+  for (int n = 0; n < 497; ++n)
+    expected -= kPi;
+  expected -= kPi * kPi;
+  EXPECT_EQ(taken.Value(x), expected);
+  try {
+    Equation::Parse(pasted + "\u2212", ',');
+    ADD_FAILURE() << "1001 characters taken";
+  } catch (const EquationTextError& e) {
+    EXPECT_EQ(e.message(), "Уравнение длиннее 1000 символов (позиция 1001)");
+    EXPECT_EQ(e.Position(), 1000u);
+  }
 }
 
 TEST(Notation, ReadsTheSeparatorItIsGivenAndThePoint) {

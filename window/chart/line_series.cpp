@@ -2,6 +2,7 @@
 
 #include <QCategoryAxis>
 #include <QChart>
+#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QGraphicsSimpleTextItem>
 #include <QLegend>
@@ -31,6 +32,11 @@ constexpr int kMaxIntervalsX = 15;
 constexpr int kMaxIntervalsY = 8;
 constexpr double kColumnsBeforeLayout = 4000;
 
+// A merge runs in slices of about this long, a few pieces of this many points each, so that
+// the event loop comes round well within a frame or two.
+constexpr qint64 kSliceNanoseconds = 10'000'000;
+constexpr std::size_t kPiecePoints = std::size_t{1} << 18;
+
 // A view narrower than this share of its coordinates' size is handed to Qt shifted, since
 // Qt takes a range change below a 1e-12 share of the values for no change at all.
 constexpr double kShiftBelowShare = 1e-6;
@@ -47,6 +53,11 @@ constexpr double kOffsetGap = 2;
 // The automatic y range leaves out the points closer to a pole than this share of the x
 // range: a few pixel columns, where the line runs up the asymptote anyway.
 constexpr double kPoleNeighbourhood = 0.01;
+
+ViewBox Union(const ViewBox& a, const ViewBox& b) {
+  return {std::min(a.xMin, b.xMin), std::max(a.xMax, b.xMax), std::min(a.yMin, b.yMin),
+          std::max(a.yMax, b.yMax)};
+}
 
 void ShowTicks(QCategoryAxis& axis, const AxisTicks& ticks, double origin, double scale) {
   for (const QString& label : axis.categoriesLabels())
@@ -157,9 +168,39 @@ void LineSeries::AddXY(double x, double y, std::string label, std::uint32_t colo
 }
 
 const OrderedPoints& LineSeries::Points() {
-  OrderedPoints& points = LineAt(current_).points;
-  points.Commit();
-  return points;
+  const Line line = LineAt(current_);
+  if (line.points.Merging() || line.points.Staged() > 0) {
+    MergeLine(line, std::numeric_limits<std::size_t>::max());
+    if (line.points.Staged() > 0) {
+      merging_ = Union(merging_, added_);
+      added_ = kNothingAdded;
+      line.points.StartMerge();
+      MergeLine(line, std::numeric_limits<std::size_t>::max());
+    }
+    merged_ = true;
+    ScheduleRedraw();
+  }
+  return line.points;
+}
+
+bool LineSeries::MergeLine(const Line& line, std::size_t points) {
+  if (!line.points.Merging())
+    return true;
+  const std::size_t before = line.points.MergedYs().size();
+  const bool ended = line.points.MergeSome(points);
+  line.next.Rebuild(ended ? line.points.Ys() : line.points.MergedYs(), before);
+  if (ended) {
+    std::swap(line.pyramid, line.next);
+    line.next.Clear();
+  }
+  return ended;
+}
+
+bool LineSeries::Merging() const {
+  if (points_.Merging())
+    return true;
+  return std::any_of(lines_.begin(), lines_.end(),
+                     [](const auto& line) { return line->points.Merging(); });
 }
 
 std::size_t LineSeries::Count() const {
@@ -225,9 +266,9 @@ QLineSeries& LineSeries::QtLine(int line) const {
 
 LineSeries::Line LineSeries::LineAt(int line) {
   if (line <= 0 || line >= LineCount())
-    return {points_, pyramid_, line_};
+    return {points_, pyramid_, nextPyramid_, line_};
   AddedLine& added = *lines_[static_cast<std::size_t>(line - 1)];
-  return {added.points, added.pyramid, added.qt};
+  return {added.points, added.pyramid, added.next, added.qt};
 }
 
 std::vector<LineSeries::Line> LineSeries::Lines() {
@@ -291,24 +332,64 @@ void LineSeries::Redraw() {
   redrawPending_ = false;
   if (held_)
     return;
-  bool grew = false;
+  // A short merge ends within this slice and is shown at once; a long one is shown when
+  // its last slice ends.
+  MergeForASlice();
+  if (!Merging())
+    ShowMerged();
+}
+
+void LineSeries::MergeSlice() {
+  slicePending_ = false;
+  if (MergeForASlice() && !held_)
+    ShowMerged();
+}
+
+bool LineSeries::MergeForASlice() {
+  bool started = false;
   for (const Line& line : Lines()) {
-    const std::size_t before = line.points.Committed();
-    line.points.Commit();
-    if (line.points.Committed() != before) {
-      line.pyramid.Rebuild(line.points.Ys(), line.points.FirstChangedByLastCommit());
-      grew = true;
+    if (!line.points.Merging() && line.points.Staged() > 0) {
+      line.points.StartMerge();
+      started = true;
     }
   }
-  if (grew) {
+  if (started) {
+    merging_ = Union(merging_, added_);
+    added_ = kNothingAdded;
+  }
+  QElapsedTimer clock;
+  clock.start();
+  for (bool all = false; !all && clock.nsecsElapsed() < kSliceNanoseconds;) {
+    all = true;
+    for (const Line& line : Lines()) {
+      if (!line.points.Merging())
+        continue;
+      if (MergeLine(line, kPiecePoints))
+        merged_ = true;
+      else
+        all = false;
+    }
+  }
+  if (!Merging())
+    return merged_;
+  if (!slicePending_) {
+    slicePending_ = true;
+    QMetaObject::invokeMethod(this, &LineSeries::MergeSlice, Qt::QueuedConnection);
+  }
+  return false;
+}
+
+void LineSeries::ShowMerged() {
+  if (merged_) {
     ShowLegendEntries();
     // New points wholly outside a zoomed view would leave the user looking at nothing.
-    const bool apart = added_.xMax < view_.xMin || added_.xMin > view_.xMax ||
-                       added_.yMax < view_.yMin || added_.yMin > view_.yMax;
+    const bool apart = merging_.xMax < view_.xMin || merging_.xMin > view_.xMax ||
+                       merging_.yMax < view_.yMin || merging_.yMin > view_.yMax;
     if (apart)
       automatic_ = true;
   }
-  added_ = kNothingAdded;
+  merged_ = false;
+  merging_ = kNothingAdded;
   reducePending_ = true;  // the view is set anew: one reduction below serves
   ApplyView();
   ShowReduced();
@@ -488,7 +569,10 @@ void LineSeries::ShowReduced() {
 void LineSeries::Clear() {
   points_ = OrderedPoints();
   added_ = kNothingAdded;
+  merging_ = kNothingAdded;
+  merged_ = false;
   pyramid_.Clear();
+  nextPyramid_.Clear();
   line_.clear();
   for (const auto& line : lines_) {
     if (QChart* chart = line->qt.chart())

@@ -12,6 +12,10 @@
 // Qt shifted by an origin near its centre and magnified by a power of two; the axis
 // labels and every overlay are placed with the same shift.
 //
+// The points of a solve go into the storage in slices of some milliseconds, between which
+// the event loop runs, so a table of millions of points never keeps the window from
+// repainting; the chart goes on showing the points it had until the last slice.
+//
 // Further lines (AddLine) share the axes and the view: each keeps its own points and
 // pyramid and is drawn by a Qt series of its own, so points of one line are never joined to
 // another's. The automatic ranges span the points of every line, but for the y range
@@ -60,7 +64,7 @@ class LineSeries : public QObject {
   // point; the line is drawn in its own colour.
   void AddXY(double x, double y, std::string label, std::uint32_t colour);
 
-  // Every point of the current line, in series order.
+  // Every point of the current line, in series order; a merge under way ends first.
   const OrderedPoints& Points();
   // Points of every line, added and not yet drawn included.
   std::size_t Count() const;
@@ -87,6 +91,8 @@ class LineSeries : public QObject {
   // showing its points before it has returned. Release() asks for the one redraw.
   void Hold();
   void Release();
+  // True while points are being merged in slices; they are drawn once it ends.
+  bool Merging() const;
 
   // The separators of the axis labels; the labels are rewritten at once.
   void SetLabelSeparators(QChar decimalSeparator, const QString& groupSeparator);
@@ -138,6 +144,13 @@ class LineSeries : public QObject {
   void PlaceOffsets();
   void ScheduleRedraw();
   void ScheduleReduce();
+  // Merges for a slice of time, then lets the event loop run until the next slice, and
+  // shows the points once the last slice has ended.
+  void MergeSlice();
+  // The work of one slice; true when it ended the last merge under way.
+  bool MergeForASlice();
+  // Shows what the ended merges added.
+  void ShowMerged();
   // Hands the chart the points worth drawing at the current size and view.
   void ShowReduced();
   void PlaceOverlays();
@@ -145,23 +158,31 @@ class LineSeries : public QObject {
   void ShowLegendEntries();
 
   // A line's parts: the series' own, or one added by AddLine.
+  // `next` is the pyramid of a merge under way, built alongside it over the merged values
+  // and taking the place of `pyramid` when the merge ends.
   struct Line {
     OrderedPoints& points;
     MinMaxPyramid& pyramid;
+    MinMaxPyramid& next;
     QLineSeries& qt;
   };
   struct AddedLine {
     explicit AddedLine(QLineSeries& line) : qt(line) {}
     OrderedPoints points;
     MinMaxPyramid pyramid;
+    MinMaxPyramid next;
     QLineSeries& qt;
   };
+  // Merges up to `points` more of the line's points; true once its merge has ended (or none
+  // ran), its pyramid then built.
+  static bool MergeLine(const Line& line, std::size_t points);
   std::vector<Line> Lines();
   Line LineAt(int line);
   std::size_t Committed() const;
 
   OrderedPoints points_;
   MinMaxPyramid pyramid_;
+  MinMaxPyramid nextPyramid_;
   QLineSeries& line_;
   QCategoryAxis& axisX_;
   QCategoryAxis& axisY_;
@@ -174,8 +195,10 @@ class LineSeries : public QObject {
       std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
       std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
   ViewBox added_ = kNothingAdded;
-  std::pair<double, double> emptyX_, emptyY_;          // the axes' ranges before any point
-  QSizeF labelledFor_;                                 // the plot's size the labels were fitted to
+  ViewBox merging_ = kNothingAdded;            // the bounds of the points the merges under way add
+  bool merged_ = false;                        // a merge has ended since the points were last shown
+  std::pair<double, double> emptyX_, emptyY_;  // the axes' ranges before any point
+  QSizeF labelledFor_;                         // the plot's size the labels were fitted to
   std::array<QGraphicsSimpleTextItem*, 2> offsets_{};  // x, y
   std::map<QXYSeries*, QList<QPointF>> overlays_;
   std::vector<std::unique_ptr<AddedLine>> lines_;
@@ -185,6 +208,7 @@ class LineSeries : public QObject {
   QString groupSeparator_ = QStringLiteral(" ");
   bool redrawPending_ = false;
   bool reducePending_ = false;
+  bool slicePending_ = false;
   bool held_ = false;
 };
 

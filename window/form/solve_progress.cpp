@@ -23,8 +23,11 @@ SolveProgress::~SolveProgress() {
 
 bool SolveProgress::KeepGoing(double shareDone) {
   if (dialog_.isNull()) {
-    if (clock_.elapsed() < delayMs_)
+    if (clock_.elapsed() < delayMs_) {
+      // The window repaints before the dialog is there too; a click or a key waits.
+      QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
       return true;
+    }
     dialog_ = new QProgressDialog(QStringLiteral("Идёт решение…"), QStringLiteral("Отмена"), 0,
                                   kSteps, &window_);
     dialog_->setObjectName(QStringLiteral("SolveProgress"));

@@ -1,5 +1,6 @@
 // A long solve shows a progress dialog with a Cancel button. While it is open the window
-// keeps repainting but takes no other input, as while a message box is open.
+// keeps repainting but takes no other input, as while a message box is open; before it
+// opens, the window repaints and the input waits.
 #pragma once
 
 #include <QElapsedTimer>

@@ -102,6 +102,29 @@ class MinMaxPyramidTest : public QObject {
     }
   }
 
+  // Built piece by piece over a growing prefix, as alongside a merge in slices: the same
+  // answers as a pyramid built at once.
+  void GrowingWithItsValuesMatchesABuildAtOnce() {
+    std::mt19937_64 random(11);
+    std::vector<double> xs, ys;
+    RandomPolyline(random, 20'011, xs, ys);
+    for (const std::size_t piece :
+         {std::size_t{1}, std::size_t{63}, std::size_t{64}, std::size_t{65}, std::size_t{4097}}) {
+      MinMaxPyramid grown;
+      for (std::size_t size = 0; size < ys.size();) {
+        const std::size_t before = size;
+        size = std::min(ys.size(), size + piece);
+        grown.Rebuild(std::span<const double>(ys).first(size), before);
+      }
+      MinMaxPyramid fresh;
+      fresh.Rebuild(ys);
+      for (std::size_t begin = 0; begin < ys.size(); begin += 331) {
+        const std::size_t end = std::min(ys.size(), begin + 1 + (begin * 7919) % 9000);
+        QCOMPARE(grown.Extremes(ys, begin, end), fresh.Extremes(ys, begin, end));
+      }
+    }
+  }
+
   void TakesAtMostATenthOfThePointsMemory() {
     std::vector<double> ys(1 << 20, 0.0);
     MinMaxPyramid pyramid;

@@ -1,7 +1,9 @@
 // The insertion rule of the chart series: ascending x, a point of equal x after the points
 // already there; and the one-pass merge that applies it to a whole solve's points.
 #include <QTest>
+#include <algorithm>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "bench/walk_back_series.h"
@@ -82,6 +84,85 @@ class OrderedPointsTest : public QObject {
     }
     QCOMPARE(points.LowestY(), 0.0);
     QCOMPARE(points.HighestY(), y - 1);
+  }
+
+  // A merge in slices of any size ends with exactly the series a merge in one pass gives,
+  // labels and colours included; until it ends, the committed points stay as they were.
+  void MergeInSlicesEqualsOnePass_data() {
+    QTest::addColumn<int>("slice");
+    QTest::addColumn<int>("added");
+    for (const int slice : {1, 2, 7, 64, 1000, 100000})
+      for (const int added : {1, 50, 3000})
+        QTest::newRow(qPrintable(QStringLiteral("slice %1, %2 added").arg(slice).arg(added)))
+            << slice << added;
+  }
+  void MergeInSlicesEqualsOnePass() {
+    QFETCH(int, slice);
+    QFETCH(int, added);
+    std::mt19937 random(static_cast<unsigned>(slice * 31 + added));
+    rootscan::OrderedPoints sliced, whole;
+    rootscan::reference::WalkBackSeries reference;
+    double y = 0;
+    const auto add = [&](double x, bool labelled) {
+      const std::string label = labelled ? std::to_string(static_cast<int>(y)) : std::string();
+      const std::uint32_t colour = labelled ? 0x00ff00u : 255u;
+      sliced.Add(x, y, label, colour);
+      whole.Add(x, y, label, colour);
+      reference.Add(x, y);
+      ++y;
+    };
+    for (int solve = 0; solve < 4; ++solve) {
+      // Ascending tables with equal x among them and in the series, one out of order.
+      double x = static_cast<double>(random() % 20);
+      for (int i = 0; i < added; ++i, x += static_cast<double>(random() % 3))
+        add(solve == 2 ? 40 - x : x, solve == 3 && i % 5 == 0);
+      const std::vector<double> before = Stored(sliced.Xs());
+      const std::size_t count = sliced.Count();
+      sliced.StartMerge();
+      QVERIFY(sliced.Merging());
+      add(7.5, false);  // comes during the merge: waits for the next one
+      whole.Commit();
+      int slices = 0;
+      while (!sliced.MergeSome(static_cast<std::size_t>(slice))) {
+        ++slices;
+        QCOMPARE(Stored(sliced.Xs()), before);
+        QCOMPARE(sliced.Count(), count + 1);
+        QVERIFY(sliced.MergedYs().size() <= static_cast<std::size_t>(slices * slice));
+      }
+      QVERIFY(!sliced.Merging());
+      QCOMPARE(sliced.Staged(), std::size_t{1});
+      sliced.Commit();
+      QCOMPARE(Stored(sliced.Xs()), reference.xs);
+      QCOMPARE(Stored(sliced.Ys()), reference.ys);
+      QCOMPARE(Stored(sliced.Ys()), Stored(whole.Ys()));
+      for (std::size_t i = 0; i < sliced.Committed(); ++i) {
+        QCOMPARE(sliced[i].label, whole[i].label);
+        QCOMPARE(sliced[i].colour, whole[i].colour);
+      }
+      QCOMPARE(sliced.LowestY(), 0.0);
+      QCOMPARE(sliced.HighestY(), y - 1);
+    }
+  }
+
+  // More points than one run holds: the merge crosses from run to run in order.
+  void MergesAcrossRuns() {
+    rootscan::OrderedPoints points;
+    const std::size_t count = rootscan::OrderedPoints::kRun + 1000;
+    points.Add(-1, -1, "", 255);
+    points.Add(1e9, -2, "", 255);
+    points.Commit();
+    for (std::size_t i = 0; i < count; ++i)
+      points.Add(static_cast<double>(i), static_cast<double>(i), "", 255);
+    points.StartMerge();
+    while (!points.MergeSome(123457)) {
+    }
+    QCOMPARE(points.Committed(), count + 2);
+    const std::span<const double> xs = points.Xs();
+    QVERIFY(std::is_sorted(xs.begin(), xs.end()));
+    QCOMPARE(points.Ys()[0], -1.0);
+    QCOMPARE(points.Ys()[count + 1], -2.0);
+    QCOMPARE(points.Ys()[rootscan::OrderedPoints::kRun + 1], double(rootscan::OrderedPoints::kRun));
+    QCOMPARE(points.FirstChangedByLastCommit(), std::size_t{1});
   }
 
   void CountsStagedPoints() {

@@ -13,6 +13,7 @@
 #include <random>
 
 #include "form_fixture.h"
+#include "testkit/recording_view.h"
 #include "window/chart/line_series.h"
 #include "window/form/entry_field.h"
 
@@ -116,6 +117,54 @@ class LongSolveTest : public QObject {
     QVERIFY(OpenProgressDialog() == nullptr);
     // The points it added are drawn like any others.
     QVERIFY(RedPixels(Picture(form)) > 100);
+  }
+
+  // A table of two million points goes into the chart in slices: the window repaints while
+  // they are merged, showing what it had, and then draws the line, whose points are the
+  // table's, every one.
+  void LargeTableIsMergedWhileTheWindowRepaints() {
+    auto shown = ShowForm();
+    QVERIFY(shown->Active());
+    rootscan::TForm1& form = shown->form;
+    const QStringList fields = {"1", "7", "0,01", "0,0001", "0,000003"};
+    SetFields(form, fields);
+    QWidget& viewport = *form.Chart1->viewport();
+    struct Probe : QObject {
+      rootscan::TForm1& form;
+      int paintsWhileMerging = 0;
+      int linePointsWhileMerging = 0;
+      explicit Probe(rootscan::TForm1& f) : form(f) {}
+      bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && form.Series1->Merging()) {
+          ++paintsWhileMerging;
+          linePointsWhileMerging += static_cast<int>(ShownLine(form)->count());
+        }
+        return false;
+      }
+    } probe(form);
+    viewport.installEventFilter(&probe);
+    QTimer ask;
+    QObject::connect(&ask, &QTimer::timeout, &viewport, [&viewport] { viewport.update(); });
+    ask.start(5);
+
+    form.Button1->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!form.Series1->Merging() && ShownLine(form)->count() > 0, 60000);
+    ask.stop();
+    QVERIFY(probe.paintsWhileMerging > 0);
+    QCOMPARE(probe.linePointsWhileMerging, 0);  // the points came all at once
+    QVERIFY(RedPixels(Picture(form)) > 100);
+
+    rootscan::RecordingView table({fields[0].toStdString(), fields[1].toStdString(),
+                                   fields[2].toStdString(), fields[3].toStdString(),
+                                   fields[4].toStdString()});
+    rootscan::Solve(table, ',');
+    const rootscan::OrderedPoints& points = form.Series1->Points();
+    QCOMPARE(points.Committed(), table.points.size());
+    QVERIFY(points.Committed() > 1'900'000);
+    for (std::size_t i = 0; i < points.Committed(); ++i) {
+      if (points.Xs()[i] != table.points[i].x || points.Ys()[i] != table.points[i].y)
+        QFAIL(qPrintable(QStringLiteral("point %1 differs").arg(i)));
+    }
   }
 
   void ShortSolveShowsNoDialog() {

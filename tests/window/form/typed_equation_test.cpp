@@ -4,7 +4,10 @@
 // fault. The following solves draw the equation into a line of its own, in its own colour
 // and with its own legend entry, and report its roots; the readout evaluates it.
 #include <QChart>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHelpEvent>
+#include <QLabel>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineEdit>
@@ -364,6 +367,44 @@ class TypedEquationTest : public QObject {
     QTest::mouseDClick(form.Label6, Qt::LeftButton, Qt::NoModifier, at);
     QVERIFY(form.Label6->Entry() != nullptr);
     QCOMPARE(form.Label6->Entry()->text(), text);
+  }
+
+  // An equation copied from a task sheet, pasted with Ctrl+V: its minus signs, spaces and
+  // superscripts are taken, the label draws it as pasted, and the solve finds its root.
+  void PastedEquationIsTakenAndDrawnAsPasted() {
+    auto shown = ShowForm();
+    QVERIFY(shown->Active());
+    rootscan::TForm1& form = shown->form;
+    const QString pasted = QStringLiteral("x³ \u2212 2x \u2212 5 = 0");
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::mouseDClick(form.Label6, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
+    QVERIFY(form.Label6->Entry() != nullptr);
+    QTRY_COMPARE(QApplication::focusWidget(), form.Label6->Entry());
+    TypeKey(Qt::Key_A, Qt::ControlModifier);
+    TypeKey(Qt::Key_V, Qt::ControlModifier);
+    TypeKey(Qt::Key_Return);
+    QVERIFY2(shown->presenter.messages.isEmpty(), qPrintable(shown->presenter.messages.join('|')));
+    QVERIFY(form.Label6->Entry() == nullptr);
+
+    // The label's pixels are those of a label that shows the pasted text itself.
+    const auto drawnAs = [&form](const QString& text) {
+      QLabel label(text);
+      label.setFont(form.Label6->font());
+      label.setPalette(form.Label6->palette());
+      label.setAlignment(form.Label6->alignment());
+      label.setContentsMargins(form.Label6->contentsMargins());
+      label.resize(form.Label6->size());
+      return label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage drawn = form.Label6->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(drawn, drawnAs(QStringLiteral("Исходное уравнение: ") + pasted));
+    QVERIFY(drawn != drawnAs(QStringLiteral("Исходное уравнение: x^3-2x-5=0")));
+
+    form.Edit1->setText(QStringLiteral("0"));
+    form.Edit2->setText(QStringLiteral("3"));
+    Solve(form);
+    QCOMPARE(form.Memo1->toPlainText(), QStringLiteral("1-й корень= 2,0945510\n"));
+    QCOMPARE(LegendTexts(form), QStringList({QStringLiteral("Функция f(x)"), pasted}));
   }
 
   // Several lines keep zoom, clearing and the point budget working over all of them.
