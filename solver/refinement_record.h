@@ -60,7 +60,10 @@ class RefinementRecorder {
  public:
   // `equation` must outlive the recorder; the built-in one refines through EquationValue.
   RefinementRecorder(SolveView& view, std::int32_t index, Extended scanPoint,
-                     Extended nextScanPoint, const Equation& equation = Equation::BuiltIn());
+                     Extended nextScanPoint, const Equation& equation);
+  // The recorder keeps a reference: a temporary equation would be gone before Refine.
+  RefinementRecorder(SolveView& view, std::int32_t index, Extended scanPoint,
+                     Extended nextScanPoint, Equation&& equation) = delete;
 
   // RefineRoot(f, X, B, Eps), its faults included; or the view's other method.
   Extended Refine(Extended B, Extended Eps);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "solver/refinement_record.h"
@@ -11,6 +12,14 @@ namespace rootscan {
 namespace {
 
 using Fields = std::array<std::string, 5>;
+
+// The recorder refers to its equation: one made on the spot must not compile.
+static_assert(std::is_constructible_v<RefinementRecorder, SolveView&, std::int32_t, Extended,
+                                      Extended, const Equation&>);
+static_assert(!std::is_constructible_v<RefinementRecorder, SolveView&, std::int32_t, Extended,
+                                       Extended, Equation>);
+static_assert(
+    !std::is_constructible_v<RefinementRecorder, SolveView&, std::int32_t, Extended, Extended>);
 
 const std::vector<Fields> kInputs = {
     {"4", "7", "0,01", "0,0001", "0,1"},   {"4", "7", "0,5", "0,0001", "0,1"},

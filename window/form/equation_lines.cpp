@@ -1,6 +1,8 @@
 #include "window/form/equation_lines.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
 #include "window/chart/chart_layout.h"
 #include "window/chart/chart_view.h"
@@ -38,16 +40,19 @@ QColor EquationLines::ColourOfLine(int line) {
   return kLineColours[static_cast<std::size_t>(line - 1) % kLineColours.size()];
 }
 
-void EquationLines::Select(const QString& displayText, bool builtIn) {
-  if (builtIn) {
+void EquationLines::Select(const Equation& equation) {
+  if (equation.IsBuiltIn()) {
     series_.SetCurrentLine(0);
     return;
   }
-  auto found = lines_.find(displayText);
+  // The same tree is the same f however it was spaced or spelled: it draws into one line.
+  auto found = std::find_if(lines_.begin(), lines_.end(),
+                            [&equation](const auto& line) { return line.first == equation; });
   if (found == lines_.end()) {
     const int line = series_.LineCount();
-    series_.AddLine(displayText, ColourOfLine(line));
-    found = lines_.emplace(displayText, line).first;
+    series_.AddLine(QString::fromStdString(equation.DisplayText()), ColourOfLine(line));
+    lines_.emplace_back(equation, line);
+    found = std::prev(lines_.end());
     FitLegend(chart_, series_);
   }
   series_.SetCurrentLine(found->second);

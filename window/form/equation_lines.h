@@ -7,7 +7,10 @@
 #include <QColor>
 #include <QObject>
 #include <QString>
-#include <map>
+#include <utility>
+#include <vector>
+
+#include "equation/equation.h"
 
 namespace rootscan {
 
@@ -21,9 +24,9 @@ class EquationLines : public QObject {
   // `chart` and its `series` belong to the window, which outlives this object.
   EquationLines(ChartView& chart, LineSeries& series, QObject* parent = nullptr);
 
-  // Makes the line of the equation with text `displayText` the series' current line,
-  // adding it first if the equation has none yet.
-  void Select(const QString& displayText, bool builtIn);
+  // Makes the line of `equation` the series' current line, adding it first if the
+  // equation has none yet; the legend entry is the text it was first solved with.
+  void Select(const Equation& equation);
 
   // The colour of the n-th added line (from 1).
   static QColor ColourOfLine(int line);
@@ -31,7 +34,7 @@ class EquationLines : public QObject {
  private:
   ChartView& chart_;
   LineSeries& series_;
-  std::map<QString, int> lines_;
+  std::vector<std::pair<Equation, int>> lines_;  // the equation and its line
 };
 
 }  // namespace rootscan

@@ -146,7 +146,7 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
     ~ReportAfterwards() { report.SolveEnded(); }
   } reported{*Report};
   // Each equation draws into a line of its own.
-  equationLines_->Select(QString::fromStdString(solved.DisplayText()), solved.IsBuiltIn());
+  equationLines_->Select(solved);
   try {
     Solve(view, decimalSeparator_, solved);
   } catch (const std::exception& error) {

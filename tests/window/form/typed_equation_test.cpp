@@ -407,6 +407,31 @@ class TypedEquationTest : public QObject {
     QCOMPARE(LegendTexts(form), QStringList({QStringLiteral("Функция f(x)"), pasted}));
   }
 
+  // One f spaced anew is still one line; another f gets the next one.
+  void SameEquationRespacedDrawsIntoItsLine() {
+    auto shown = ShowForm();
+    QVERIFY(shown->Active());
+    rootscan::TForm1& form = shown->form;
+    form.Edit1->setText(QStringLiteral("0"));
+    form.Edit2->setText(QStringLiteral("3"));
+    const QColor first = rootscan::EquationLines::ColourOfLine(1);
+    const QColor second = rootscan::EquationLines::ColourOfLine(2);
+    for (const QString& text : {QStringLiteral("x^3-2x-5"), QStringLiteral("x^3 - 2x - 5")}) {
+      EditLabel6(form, text, Qt::Key_Return);
+      Solve(form);
+      QCOMPARE(form.Memo1->toPlainText(), QStringLiteral("1-й корень= 2,0945510\n"));
+      QCOMPARE(form.Series1->LineCount(), 2);
+      QCOMPARE(LegendTexts(form),
+               QStringList({QStringLiteral("Функция f(x)"), QStringLiteral("x^3-2x-5=0")}));
+      QVERIFY(PlotPixelsOf(form, first) > 100);
+      QCOMPARE(PlotPixelsOf(form, second), 0);
+    }
+    EditLabel6(form, QStringLiteral("x^3-2x-4"), Qt::Key_Return);
+    Solve(form);
+    QCOMPARE(form.Series1->LineCount(), 3);
+    QVERIFY(PlotPixelsOf(form, second) > 100);
+  }
+
   // Several lines keep zoom, clearing and the point budget working over all of them.
   void ClearRemovesEveryEquationsLine() {
     auto shown = ShowForm();
