@@ -14,7 +14,7 @@
 
 #include <cmath>
 
-#include "solver/checked_arithmetic.h"
+#include "equation/checked_arithmetic.h"
 #include "solver/solver.h"
 
 namespace rootscan {

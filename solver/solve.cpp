@@ -25,7 +25,7 @@
 #include <vector>
 
 #include "equation/equation_range_sign.h"
-#include "solver/checked_arithmetic.h"
+#include "equation/checked_arithmetic.h"
 #include "solver/equation_sign.h"
 #include "solver/jump_ahead.h"
 #include "solver/refinement_record.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "solver/checked_arithmetic.h"
+#include "equation/checked_arithmetic.h"
 #include "solver/secant_iteration.h"
 
 namespace rootscan::reference {

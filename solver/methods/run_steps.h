@@ -9,7 +9,7 @@
 // program's secant keeps it.
 #pragma once
 
-#include "solver/checked_arithmetic.h"
+#include "equation/checked_arithmetic.h"
 #include "solver/methods/convergence.h"
 #include "solver/methods/method_run.h"
 

@@ -1,4 +1,4 @@
-#include "solver/checked_arithmetic.h"
+#include "equation/checked_arithmetic.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <exception>
 
-#include "solver/checked_arithmetic.h"
+#include "equation/checked_arithmetic.h"
 #include "window/chart/line_series.h"
 
 namespace rootscan {

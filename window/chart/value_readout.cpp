@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "solver/checked_arithmetic.h"
+#include "equation/checked_arithmetic.h"
 #include "solver/solver.h"
 
 namespace rootscan {

@@ -5,7 +5,7 @@
 // e^x overflows above x ~ 11356.5 and x*x above |x| ~ 1.1e2466.
 #include <cmath>
 
-#include "solver/checked_arithmetic.h"
+#include "equation/checked_arithmetic.h"
 #include "solver/solver.h"
 
 namespace rootscan {
