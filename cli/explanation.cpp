@@ -14,7 +14,7 @@ class Writer {
   explicit Writer(char separator) : separator_(separator) {}
 
   // As the report shows numbers.
-  std::string Number(Extended x) const { return NumberToFixedText(x, 7, 7, separator_); }
+  std::string Number(Extended x) const { return ReportNumberText(x, separator_); }
   // A certified root: more digits than a report line, so that both can be told apart.
   std::string Root(Extended x) const { return RootNumberText(x, separator_); }
   // A distance or a residual: two digits are enough.

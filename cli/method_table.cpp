@@ -7,24 +7,11 @@
 #include <cstdio>
 
 #include "solver/methods/method_texts.h"
+#include "solver/number_texts.h"
 
 namespace rootscan {
 
 namespace {
-
-std::string WithSeparator(std::string text, char separator) {
-  for (char& c : text) {
-    if (c == '.')
-      c = separator;
-  }
-  return text;
-}
-
-std::string Printed(const char* format, Extended x, char separator) {
-  char text[48];
-  std::snprintf(text, sizeof text, format, x);
-  return WithSeparator(text, separator);
-}
 
 struct Cells {
   std::string id, iterations, evaluations, value, distance, verdict, conditions, order, rate;
@@ -60,8 +47,8 @@ std::vector<std::string> MethodTableLines(const SolveExplanation& explanation,
           MethodKey(run.method),
           std::to_string(run.iterations),
           EvaluationsText(run),
-          run.value ? NumberToFixedText(*run.value, 15, 12, separator) : "-",
-          report.verdict.distance ? Printed("%.2Le", *report.verdict.distance, separator) : "-",
+          run.value ? MethodValueText(*run.value, separator) : "-",
+          report.verdict.distance ? ShortNumberText(*report.verdict.distance, separator) : "-",
           VerdictName(report.verdict.verdict),
           ConditionsKeyText(report.conditions),
           OrderText(report, separator, "-"),

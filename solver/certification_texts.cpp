@@ -25,21 +25,6 @@ std::string IterationsText(int n) {
   return std::to_string(n) + " " + word;
 }
 
-std::string RootNumberText(Extended x, char separator) {
-  return NumberToFixedText(x, 15, 10, separator);
-}
-
-std::string ShortNumberText(Extended x, char separator) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2Le", x);
-  std::string result = text;
-  for (char& c : result) {
-    if (c == '.')
-      c = separator;
-  }
-  return result;
-}
-
 std::string CertifiedRootText(const CertifiedRoot& root, char separator) {
   std::string text = RootNumberText(root.low, separator);
   if (root.multiplicity >= 2)
@@ -58,7 +43,7 @@ std::string MissReasonText(const MissedRoot& missed, const std::vector<Refinemen
   const CertifiedRoot& root = certification.roots[missed.root];
   switch (missed.reason) {
     case MissReason::kAtScanPoint:
-      return "в точке поиска " + NumberToFixedText(missed.scanPoint, 7, 7, separator) +
+      return "в точке поиска " + ReportNumberText(missed.scanPoint, separator) +
              " f = 0, и знак f не меняется ни с одной из соседних точек; другой шаг поиска его "
              "найдёт";
     case MissReason::kNoSignChange:

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "solver/number_texts.h"
 #include "solver/refinement_record.h"
 #include "solver/root_certification.h"
 #include "solver/verdicts.h"
@@ -14,10 +15,6 @@ namespace rootscan {
 
 // "12 итераций", "1 итерацию", "3 итерации".
 std::string IterationsText(int n);
-// A certified root: its lower end with ten decimals, more than a report line shows.
-std::string RootNumberText(Extended x, char separator);
-// A distance or a residual: two digits, "9,90e-03".
-std::string ShortNumberText(Extended x, char separator);
 
 // A certified root by its lower end, with its multiplicity when that is not 1:
 // "1,0000000000 (кратность 3)".

@@ -24,10 +24,11 @@
 #include <string>
 #include <vector>
 
-#include "equation/equation_range_sign.h"
 #include "equation/checked_arithmetic.h"
+#include "equation/equation_range_sign.h"
 #include "solver/equation_sign.h"
 #include "solver/jump_ahead.h"
+#include "solver/number_texts.h"
 #include "solver/refinement_record.h"
 #include "solver/solve_through_tree.h"
 #include "solver/solver.h"
@@ -255,8 +256,7 @@ void RefineAndReport(SolveView& view, char separator, SolveState& s, const Brack
   ++s.K;
   RefinementRecorder refinement(view, s.K, bracket.left, bracket.right, equation);
   const Extended root = refinement.Refine(s.B, s.Eps);
-  const std::string line =
-      IntegerToText(s.K) + kRootLineMiddle + NumberToFixedText(root, 7, 7, separator);
+  const std::string line = IntegerToText(s.K) + kRootLineMiddle + ReportNumberText(root, separator);
   view.AppendReportLine(line);
   refinement.Reported(line);
 }

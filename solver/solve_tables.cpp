@@ -13,14 +13,6 @@ const std::string kMissing = "—";
 
 }  // namespace
 
-std::string ReportNumberText(Extended x, char separator) {
-  return NumberToFixedText(x, 7, 7, separator);
-}
-
-std::string MethodValueText(Extended x, char separator) {
-  return NumberToFixedText(x, 15, 12, separator);
-}
-
 const char* VerdictRussianWords(Verdict verdict) {
   switch (verdict) {
     case Verdict::kPole:

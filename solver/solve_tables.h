@@ -11,6 +11,7 @@
 
 #include "solver/certification_texts.h"
 #include "solver/methods/method_comparison.h"
+#include "solver/number_texts.h"
 #include "solver/solve_explanation.h"
 
 namespace rootscan {
@@ -19,11 +20,6 @@ struct TextTable {
   std::vector<std::string> header;
   std::vector<std::vector<std::string>> rows;  // each as wide as the header
 };
-
-// The number forms of the tables, besides those of certification_texts.h (a certified
-// root, a distance or a residual).
-std::string ReportNumberText(Extended x, char separator);  // as a report line: 7 decimals
-std::string MethodValueText(Extended x, char separator);   // a method's value: 12 decimals
 
 // The verdict as the window and the report name it: "корень", "другой корень", ...
 const char* VerdictRussianWords(Verdict verdict);

@@ -1,5 +1,7 @@
 #include "window/explain/cancellation_text.h"
 
+#include "solver/number_texts.h"
+
 #include <algorithm>
 
 namespace rootscan {
@@ -7,7 +9,7 @@ namespace rootscan {
 namespace {
 
 QString Number(Extended x, char separator) {
-  return QString::fromStdString(NumberToFixedText(x, 7, 7, separator));
+  return QString::fromStdString(ReportNumberText(x, separator));
 }
 
 }  // namespace

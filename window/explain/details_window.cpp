@@ -21,7 +21,7 @@ namespace rootscan {
 namespace {
 
 QString Number(Extended x, char separator) {
-  return QString::fromStdString(NumberToFixedText(x, 7, 7, separator));
+  return QString::fromStdString(ReportNumberText(x, separator));
 }
 
 // Room for a few lines, a few notes, all seven methods and a dozen steps; less on a

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <limits>
 
+#include "solver/number_texts.h"
 #include "window/chart/line_series.h"
 #include "window/explain/pole_marks.h"
 #include "window/explain/verdict_look.h"
@@ -40,12 +41,11 @@ constexpr qreal kCoincideWithin = 4;
 constexpr qreal kPointerSlack = 2;
 
 QString Number(Extended x, char separator) {
-  return QString::fromStdString(NumberToFixedText(x, 7, 7, separator));
+  return QString::fromStdString(ReportNumberText(x, separator));
 }
 
 QString Short(Extended x, char separator) {
-  QString text = QString::asprintf("%.2Le", x);
-  return text.replace(QLatin1Char('.'), QLatin1Char(separator));
+  return QString::fromStdString(ShortNumberText(x, separator));
 }
 
 QScatterSeries* MakeScatter(const QColor& colour, QScatterSeries::MarkerShape shape, qreal size) {

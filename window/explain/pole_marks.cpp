@@ -5,6 +5,7 @@
 #include <QScatterSeries>
 #include <algorithm>
 
+#include "solver/number_texts.h"
 #include "window/chart/line_series.h"
 #include "window/explain/verdict_look.h"
 
@@ -55,7 +56,7 @@ QString PoleOfRecordText(const SolveExplanation& e, std::size_t record, char sep
   if (!pole)
     return {};
   return QStringLiteral("полюс при x = %1")
-      .arg(QString::fromStdString(NumberToFixedText(*pole, 7, 7, separator)));
+      .arg(QString::fromStdString(ReportNumberText(*pole, separator)));
 }
 
 PoleMarks::PoleMarks(LineSeries& line, QObject* parent) : QObject(parent), line_(line) {}
