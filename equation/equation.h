@@ -6,8 +6,8 @@
 //                1,5E-3; the exponent belongs to the number only when a digit follows
 //                the E (after an optional sign): 2e3 is 2000, while 2e and 2ex are products
 //   names        x; the constants e, pi (also π); the functions sin cos tg|tan ctg|cot
-//                arcsin|asin arccos|acos arctg|atan sh|sinh ch|cosh th|tanh exp ln lg sqrt
-//                abs, each with a parenthesised argument; name^n(u), n natural, is name(u)^n
+//                arcsin|asin arccos|acos arctg|atan arcctg|arccot sh|sinh ch|cosh th|tanh
+//                exp ln lg sqrt abs, each with a parenthesised argument; name^n(u), n natural, is name(u)^n
 //   operators    + - * / ^ and parentheses; ^ binds tightest and groups from the right,
 //                so -x^2 is -(x^2) and 2^3^2 is 2^9; a number, x, a constant or ')' right
 //                before x, a constant, a function or '(' multiplies (2x, 3sin(x),

@@ -73,9 +73,11 @@ D FunctionOf(Function function, const D& u) {
       const Extended g2 = Div(Mul(x, g1), rest);
       return function == Function::kArcsin ? Chain(g, g1, g2, u) : Chain(g, -g1, -g2, u);
     }
-    case Function::kArctan: {
+    case Function::kArctan:
+    case Function::kArccot: {
       const Extended g1 = Div(1, Add(1, Mul(x, x)));
-      return Chain(g, g1, Mul(-2 * x, Mul(g1, g1)), u);
+      const Extended g2 = Mul(-2 * x, Mul(g1, g1));
+      return function == Function::kArctan ? Chain(g, g1, g2, u) : Chain(g, -g1, -g2, u);
     }
     case Function::kSinh:
       return Chain(g, CheckedResult(std::cosh(x)), g, u);

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "equation/equation_tree.h"
+#include "equation/equation_value.h"
 
 namespace rootscan {
 
@@ -155,6 +156,8 @@ Result FunctionRange(Function function, Range a) {
       return Widened(std::acos(a.hi), std::acos(a.lo));
     case Function::kArctan:
       return Increasing(a, [](Extended x) { return std::atan(x); });
+    case Function::kArccot:
+      return Widened(Arccot(a.hi), Arccot(a.lo));
     case Function::kSinh:
       return Increasing(a, [](Extended x) { return std::sinh(x); });
     case Function::kCosh: {

@@ -39,6 +39,8 @@ constexpr std::array kNames = {
     Name{"acos", TokenKind::kFunction, Function::kArccos},
     Name{"arctg", TokenKind::kFunction, Function::kArctan},
     Name{"atan", TokenKind::kFunction, Function::kArctan},
+    Name{"arcctg", TokenKind::kFunction, Function::kArccot},
+    Name{"arccot", TokenKind::kFunction, Function::kArccot},
     Name{"sh", TokenKind::kFunction, Function::kSinh},
     Name{"sinh", TokenKind::kFunction, Function::kSinh},
     Name{"ch", TokenKind::kFunction, Function::kCosh},

@@ -34,6 +34,7 @@ enum class Function : std::uint8_t {
   kArcsin,
   kArccos,
   kArctan,
+  kArccot,  // in (0, pi), as the course's textbooks take it
   kSinh,
   kCosh,
   kTanh,

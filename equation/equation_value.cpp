@@ -15,6 +15,7 @@
 #include "equation/equation_value.h"
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "equation/checked_arithmetic.h"
@@ -34,6 +35,13 @@ Extended CheckedPower(Extended a, Extended b) {
   return CheckedResult(std::pow(a, b));
 }
 
+Extended Arccot(Extended u) {
+  if (u == 0)
+    return std::numbers::pi_v<Extended> / 2;
+  const Extended angle = std::atan(1 / u);
+  return u > 0 ? angle : angle + std::numbers::pi_v<Extended>;
+}
+
 Extended CheckedFunction(Function function, Extended u) {
   switch (function) {
     case Function::kSin:
@@ -50,6 +58,8 @@ Extended CheckedFunction(Function function, Extended u) {
       return CheckedResult(std::acos(u));
     case Function::kArctan:
       return std::atan(u);
+    case Function::kArccot:
+      return Arccot(u);
     case Function::kSinh:
       return CheckedResult(std::sinh(u));
     case Function::kCosh:

@@ -44,6 +44,13 @@ inline void SetExact(arb_t out, Extended x) {
     arb_neg(out, out);
 }
 
+// arcctg a in (0, pi): the argument of a + i, continuous through a = 0.
+inline void ArccotBall(arb_t out, const arb_t a, slong precision) {
+  Ball one;
+  arb_one(one);
+  arb_atan2(out, one, a, precision);
+}
+
 // A ball that holds every number of [a, b].
 inline void SetInterval(arb_t out, Extended a, Extended b) {
   Ball low, high;

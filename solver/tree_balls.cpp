@@ -64,9 +64,12 @@ void FunctionDerivativeBall(arb_t out, Function function, const arb_t a, const a
         arb_neg(out, out);
       return;
     case Function::kArctan:
+    case Function::kArccot:
       arb_sqr(t, a, kBallPrecision);
       arb_add_ui(t, t, 1, kBallPrecision);
       arb_inv(out, t, kBallPrecision);
+      if (function == Function::kArccot)
+        arb_neg(out, out);
       return;
     case Function::kSinh:
       arb_cosh(out, a, kBallPrecision);
@@ -118,6 +121,8 @@ void FunctionBall(arb_t out, Function function, const arb_t a) {
       return arb_acos(out, a, kBallPrecision);
     case Function::kArctan:
       return arb_atan(out, a, kBallPrecision);
+    case Function::kArccot:
+      return ArccotBall(out, a, kBallPrecision);
     case Function::kSinh:
       return arb_sinh(out, a, kBallPrecision);
     case Function::kCosh:

@@ -115,6 +115,16 @@ void FunctionSeries(arb_poly_t out, Function function, const arb_poly_t a, slong
       return arb_poly_acos_series(out, a, length, kBallPrecision);
     case Function::kArctan:
       return arb_poly_atan_series(out, a, length, kBallPrecision);
+    case Function::kArccot: {
+      // The same series as -arctg past its first term, which is arcctg of the first term.
+      arb_poly_atan_series(out, a, length, kBallPrecision);
+      arb_poly_neg(out, out);
+      Ball first, start;
+      arb_poly_get_coeff_arb(start, a, 0);
+      ArccotBall(first, start, kBallPrecision);
+      arb_poly_set_coeff_arb(out, 0, first);
+      return;
+    }
     case Function::kSinh:
       return arb_poly_sinh_series(out, a, length, kBallPrecision);
     case Function::kCosh:

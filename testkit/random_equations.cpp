@@ -75,6 +75,8 @@ std::optional<Precise> FunctionValue(const std::string& name, const Precise& u) 
   }
   if (name == "arctg" || name == "atan")
     return atan(u);
+  if (name == "arcctg" || name == "arccot")
+    return 2 * atan(Precise(1)) - atan(u);  // in (0, pi)
   if (name == "sh" || name == "sinh")
     return InRange(sinh(u));
   if (name == "ch" || name == "cosh")
@@ -96,6 +98,11 @@ std::optional<Precise> FunctionValue(const std::string& name, const Precise& u) 
   return std::nullopt;
 }
 
+// arcsin and arccos take their argument from [-1, 1] alone.
+bool BoundedDomain(const std::string& name) {
+  return name == "arcsin" || name == "asin" || name == "arccos" || name == "acos";
+}
+
 std::string Decimal(double value, int decimals) {
   char text[64];
   std::snprintf(text, sizeof text, "%.*f", decimals, value);
@@ -111,8 +118,9 @@ std::string Decimal(double value, int decimals) {
 
 const std::vector<std::string>& FunctionNames() {
   static const std::vector<std::string> names = {
-      "sin",  "cos", "tg",   "tan", "ctg",  "cot", "arcsin", "asin", "arccos", "acos", "arctg",
-      "atan", "sh",  "sinh", "ch",  "cosh", "th",  "tanh",   "ln",   "lg",     "sqrt", "abs"};
+      "sin",    "cos",  "tg",    "tan",  "ctg",    "cot",    "arcsin", "asin",
+      "arccos", "acos", "arctg", "atan", "arcctg", "arccot", "sh",     "sinh",
+      "ch",     "cosh", "th",    "tanh", "ln",     "lg",     "sqrt",   "abs"};
   return names;
 }
 
@@ -170,7 +178,7 @@ Expression RandomEquations::Generate(int depth) {
       if (Chance(0.5)) {
         if (name == "ln" || name == "lg" || name == "sqrt")
           u = Binary(Kind::kAdd, Unary(Kind::kPowerN, std::move(u), "", 2), Number("0,1"));
-        else if (name.find('a') == 0 && name != "abs" && name != "arctg" && name != "atan")
+        else if (BoundedDomain(name))
           u = Unary(Kind::kFunction, std::move(u), "th");
       }
       return Unary(Kind::kFunction, std::move(u), name, Chance(0.25) ? Between(2, 4) : 1);
@@ -318,7 +326,7 @@ Expression RandomEquations::WithATurn(const std::string& name, bool sloped, doub
   } else {
     if (name == "ln" || name == "lg" || name == "sqrt")
       u = Binary(Kind::kAdd, Unary(Kind::kPowerN, std::move(u), "", 2), Number("0,1"));
-    else if (name.find('a') == 0 && name != "abs" && name != "arctg" && name != "atan")
+    else if (BoundedDomain(name))
       u = Unary(Kind::kFunction, std::move(u), "th");
     g = Unary(Kind::kFunction, std::move(u), name, Chance(0.2) ? Between(2, 3) : 1);
   }

@@ -168,6 +168,13 @@ TaylorEvaluator::~TaylorEvaluator() = default;
 
 namespace {
 
+// arcctg a in (0, pi): the argument of a + i, continuous through a = 0.
+void Arccot(arb_t out, const arb_t a, slong prec) {
+  Ball one;
+  arb_one(one);
+  arb_atan2(out, one, a, prec);
+}
+
 void Indeterminate(arb_ptr v, slong n) {
   for (slong k = 0; k < n; ++k)
     arb_indeterminate(v + k);
@@ -225,6 +232,11 @@ void FunctionSeries(arb_ptr v, Function function, arb_srcptr a, slong n, slong p
       return _arb_poly_acos_series(v, a, n, n, prec);
     case Function::kArctan:
       return _arb_poly_atan_series(v, a, n, n, prec);
+    case Function::kArccot:
+      // -arctg past the first term, which is arcctg of a's first term.
+      _arb_poly_atan_series(v, a, n, n, prec);
+      _arb_vec_neg(v, v, n);
+      return Arccot(v, a, prec);
     case Function::kSinh:
       return _arb_poly_sinh_series(v, a, n, n, prec);
     case Function::kCosh:

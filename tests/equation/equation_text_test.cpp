@@ -70,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         Reading{
             "arctg(x)-atan(x)+sh(x)*sinh(x)", 0.3L,
             [](Extended x) { return std::atan(x) - std::atan(x) + std::sinh(x) * std::sinh(x); }},
+        Reading{"arcctg(x)-arccot(x)", 0.3L, [](Extended) { return Extended{0}; }},
         Reading{
             "ch(x)/cosh(x)-th(x)+tanh(x)", 0.3L,
             [](Extended x) { return std::cosh(x) / std::cosh(x) - std::tanh(x) + std::tanh(x); }},

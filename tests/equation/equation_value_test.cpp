@@ -70,6 +70,30 @@ TEST(BuiltInText, FaultsAtThePoleAndFarOutAsEquationValue) {
   }
 }
 
+// arcctg takes its values in (0, pi), continuous through 0, and keeps its relative
+// accuracy far out, where pi/2 - arctg x would leave nothing (mpmath, 28 digits).
+TEST(Arccot, TakesItsValuesInZeroToPi) {
+  struct Case {
+    Extended x;
+    long double value;
+  };
+  const Case cases[] = {
+      {-1e30L, 3.141592653589793238462643383L},
+      {-2.5L, 2.761086276477428352159055466L},
+      {-1, 2.356194490192344928846982537L},
+      {0, 1.570796326794896619231321692L},
+      {0.375L, 1.212025656524324398835401628L},
+      {1, 0.7853981633974483096156608458L},
+      {1e30L, 1.0e-30L},
+  };
+  for (const char* text : {"arcctg(x)", "arccot(x)"}) {
+    const Equation equation = Equation::Parse(text, ',');
+    for (const Case& c : cases)
+      EXPECT_NEAR(equation.Value(c.x), c.value, 4e-19L * c.value)
+          << text << " at " << static_cast<double>(c.x);
+  }
+}
+
 struct Differentiated {
   std::string text;
   std::function<Extended(Extended)> first, second;

@@ -52,6 +52,11 @@ void ReferenceFunction(arb_t out, Function function, const arb_t a) {
       return arb_acos(out, a, p);
     case Function::kArctan:
       return arb_atan(out, a, p);
+    case Function::kArccot:
+      arb_const_pi(t.get(), p);
+      arb_mul_2exp_si(t.get(), t.get(), -1);
+      arb_atan(out, a, p);
+      return arb_sub(out, t.get(), out, p);
     case Function::kSinh:
       return arb_sinh(out, a, p);
     case Function::kCosh:
@@ -167,7 +172,7 @@ class EquationMaker {
       return leaves[Pick(7)];
     }
     const std::string a = Make(depth - 1), b = Make(depth - 1);
-    switch (Pick(16)) {
+    switch (Pick(17)) {
       case 0:
         return "(" + a + ")+(" + b + ")";
       case 1:
@@ -197,6 +202,8 @@ class EquationMaker {
         return "th(" + a + ")";
       case 14:
         return "((" + a + ")^2+2)^((" + b + ")/4)";
+      case 15:
+        return "arcctg(" + a + ")";
       default:
         return "arcsin((" + a + ")/((" + a + ")^2+2))-tg(" + b + "/5)";
     }
