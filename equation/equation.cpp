@@ -2,6 +2,7 @@
 // changes once parsed, so copies and threads may read it at once).
 #include "equation/equation.h"
 
+#include "equation/built_in/built_in_value.h"
 #include "equation/equation_parser.h"
 #include "equation/equation_tree.h"
 #include "equation/equation_value.h"
@@ -45,7 +46,8 @@ bool Equation::IsBuiltIn() const {
 }
 
 Extended Equation::Value(Extended x) const {
-  return TreeValue(*tree_, x);
+  // The hand-written evaluation gives the tree's bits (tested), only faster.
+  return builtIn_ ? EquationValue(x) : TreeValue(*tree_, x);
 }
 
 bool operator==(const Equation& a, const Equation& b) {

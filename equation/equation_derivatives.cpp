@@ -13,6 +13,7 @@
 #include <numbers>
 #include <vector>
 
+#include "equation/built_in/built_in_value.h"
 #include "equation/checked_arithmetic.h"
 #include "equation/equation.h"
 #include "equation/equation_tree.h"
@@ -165,7 +166,11 @@ Derivatives Equation::ValueAndDerivatives(Extended x) const {
   d.reserve(tree_->nodes.size());
   for (const EquationNode& node : tree_->nodes)
     d.push_back(NodeDerivatives(node, d, x));
-  return d.back();
+  Derivatives result = d.back();
+  // The value every solve of the built-in equation takes, bit for bit.
+  if (builtIn_)
+    result.value = EquationValue(x);
+  return result;
 }
 
 }  // namespace rootscan

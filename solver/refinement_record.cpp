@@ -51,8 +51,6 @@ RefinementRecorder::RefinementRecorder(SolveView& view, std::int32_t index, Exte
 Extended RefinementRecorder::Refine(Extended B, Extended Eps) {
   if (method_ != MethodId::kSecant)
     return RefineWithOtherMethod(B, Eps);
-  if (equation_.IsBuiltIn())
-    return RefineWith(EquationValue, B, Eps);
   return RefineWith(equation_, B, Eps);
 }
 

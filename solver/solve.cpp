@@ -24,9 +24,9 @@
 #include <string>
 #include <vector>
 
+#include "equation/built_in/built_in_sign.h"
 #include "equation/checked_arithmetic.h"
 #include "equation/equation_range_sign.h"
-#include "solver/equation_sign.h"
 #include "solver/jump_ahead.h"
 #include "solver/number_texts.h"
 #include "solver/refinement_record.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "equation/built_in/built_in_value.h"
 #include "equation/equation.h"
 #include "equation/extended.h"
 
@@ -25,9 +26,7 @@ std::string ErrorBoxText(const std::exception& error);
 Extended RefineRoot(Extended (*F)(Extended), Extended X0, Extended X1, Extended Eps);
 
 // ---- The equation -------------------------------------------------------------------
-// f(x) = e^x / x^3 - sin^3(x) - 2. EZeroDivide at x = 0, EOverflow where e^x, x^3 or the
-// quotient leaves the extended range.
-Extended EquationValue(Extended x);
+// EquationValue, f(x) = e^x / x^3 - sin^3(x) - 2: equation/built_in/built_in_value.h.
 
 // ---- Number text --------------------------------------------------------------------
 // Field text to number: blanks, sign, digits with one optional decimal separator,

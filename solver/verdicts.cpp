@@ -108,7 +108,7 @@ std::optional<std::pair<Extended, Extended>> ScanPointsAround(const ScanCoverage
 // f as the scan evaluates it: a fault is no zero.
 bool ZeroAt(const Equation& equation, Extended x) {
   try {
-    return (equation.IsBuiltIn() ? EquationValue(x) : equation.Value(x)) == 0;
+    return equation.Value(x) == 0;
   } catch (const EMathError&) {
     return false;
   }

@@ -1,5 +1,5 @@
 // The equation as the refinement methods take it: f(x), and f, f', f'' at once from the
-// equation's forward differentiation. The built-in equation is valued by EquationValue,
+// equation's forward differentiation. The built-in equation values itself by EquationValue,
 // as RefineRoot values it, so the program's own secant keeps every bit of its points.
 // Being an equation, it also offers what ball arithmetic proves about f' on a bracket.
 #pragma once
@@ -13,16 +13,10 @@ namespace rootscan {
 
 class EquationFunction {
  public:
-  explicit EquationFunction(const Equation& equation)
-      : equation_(equation), builtIn_(equation.IsBuiltIn()) {}
+  explicit EquationFunction(const Equation& equation) : equation_(equation) {}
 
-  Extended operator()(Extended x) const { return builtIn_ ? EquationValue(x) : equation_.Value(x); }
-  Derivatives ValueAndDerivatives(Extended x) const {
-    Derivatives d = equation_.ValueAndDerivatives(x);
-    if (builtIn_)
-      d.value = EquationValue(x);
-    return d;
-  }
+  Extended operator()(Extended x) const { return equation_.Value(x); }
+  Derivatives ValueAndDerivatives(Extended x) const { return equation_.ValueAndDerivatives(x); }
 
   const Equation& TheEquation() const { return equation_; }
 
@@ -39,7 +33,6 @@ class EquationFunction {
 
  private:
   const Equation& equation_;
-  bool builtIn_;
 };
 
 }  // namespace rootscan

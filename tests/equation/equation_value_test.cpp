@@ -10,6 +10,7 @@
 #include <string>
 
 #include "equation/equation.h"
+#include "equation/equation_value.h"
 #include "solver/solver.h"
 
 namespace rootscan {
@@ -36,6 +37,8 @@ bool SameBits(Extended a, Extended b) {
 
 TEST(BuiltInText, GivesEquationValueBitForBitOverTheWholeRange) {
   const Equation typed = Equation::Parse("e^x/x^3-sin^3(x)-2=0", ',');
+  // The tree itself: Equation::Value of the built-in equation is EquationValue.
+  const auto tree = [&typed](Extended x) { return TreeValue(typed.Tree(), x); };
   std::mt19937_64 random(15);
   std::uniform_int_distribution<int> exponent(-16445, 16383);
   std::uniform_int_distribution<int> near(-40, 16);  // where f is neither huge nor faulty
@@ -50,7 +53,7 @@ TEST(BuiltInText, GivesEquationValueBitForBitOverTheWholeRange) {
     if (n % 4 < 2)
       x = -x;
     const Outcome expected = Evaluate(EquationValue, x);
-    const Outcome got = Evaluate(typed, x);
+    const Outcome got = Evaluate(tree, x);
     ASSERT_EQ(got.fault, expected.fault) << static_cast<double>(x);
     ASSERT_TRUE(SameBits(got.value, expected.value)) << static_cast<double>(x);
     faults += !expected.fault.empty();
@@ -62,9 +65,10 @@ TEST(BuiltInText, GivesEquationValueBitForBitOverTheWholeRange) {
 
 TEST(BuiltInText, FaultsAtThePoleAndFarOutAsEquationValue) {
   const Equation builtIn = Equation::BuiltIn();
+  const auto tree = [&builtIn](Extended x) { return TreeValue(builtIn.Tree(), x); };
   for (const Extended x : {0.0L, -0.0L, 0x1p-16000L, 11357.0L, 1e2500L, -1e2500L}) {
     const Outcome expected = Evaluate(EquationValue, x);
-    const Outcome got = Evaluate(builtIn, x);
+    const Outcome got = Evaluate(tree, x);
     EXPECT_FALSE(expected.fault.empty()) << static_cast<double>(x);
     EXPECT_EQ(got.fault, expected.fault) << static_cast<double>(x);
   }

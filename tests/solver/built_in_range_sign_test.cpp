@@ -8,7 +8,8 @@
 #include <random>
 #include <string>
 
-#include "solver/equation_sign.h"
+#include "equation/built_in/built_in_sign.h"
+#include "equation/built_in/built_in_value.h"
 
 namespace rootscan {
 namespace {

@@ -1,4 +1,5 @@
-#include "solver/equation_sign.h"
+#include "equation/built_in/built_in_sign.h"
+#include "equation/built_in/built_in_value.h"
 
 #include <gtest/gtest.h>
 

@@ -20,7 +20,7 @@
 #include <cmath>
 #include <limits>
 
-#include "solver/equation_sign.h"
+#include "equation/built_in/built_in_sign.h"
 
 namespace rootscan {
 

@@ -3,10 +3,11 @@
 //   e = e^x;  c = (x*x)*x;  q = e/c;  p = (sin x * sin x) * sin x;  f = (q - p) - 2.
 // The pole at x = 0 (and any x whose cube underflows to zero) is a division by zero;
 // e^x overflows above x ~ 11356.5 and x*x above |x| ~ 1.1e2466.
+#include "equation/built_in/built_in_value.h"
+
 #include <cmath>
 
 #include "equation/checked_arithmetic.h"
-#include "solver/solver.h"
 
 namespace rootscan {
 

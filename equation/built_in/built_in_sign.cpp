@@ -13,7 +13,7 @@
 //
 // Only 1e-90 <= |x| <= 700 is handled: there the double evaluation neither overflows nor
 // underflows, and the extended one cannot fault.
-#include "solver/equation_sign.h"
+#include "equation/built_in/built_in_sign.h"
 
 #include <cmath>
 

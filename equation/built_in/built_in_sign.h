@@ -1,6 +1,6 @@
 #pragma once
 
-#include "solver/solver.h"
+#include "equation/extended.h"
 
 namespace rootscan {
 
