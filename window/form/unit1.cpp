@@ -87,15 +87,11 @@ std::optional<int> TForm1::JudgeEquationText(const QString& text) {
 void TForm1::SetEquation(const Equation& equation) {
   equation_ = equation;
   Label6->SetEquationText(QString::fromStdString(equation_.DisplayText()));
-  // The built-in f keeps the readout's own evaluation, EquationValue. The grey curve shows
-  // the equation the next solve will draw.
-  if (equation_.IsBuiltIn()) {
-    Chart1->SetReadoutFunction({});
-    Chart1->Curve()->SetFunction(&EquationValue);
-  } else {
-    Chart1->SetReadoutFunction([equation](Extended x) { return equation.Value(x); });
-    Chart1->Curve()->SetFunction([equation](Extended x) { return equation.Value(x); });
-  }
+  // The readout and the grey curve follow the equation typed last, the one the next solve
+  // draws: a student checks the equation before solving it. (The built-in equation values
+  // itself by EquationValue, as its solve does.)
+  Chart1->SetReadoutFunction([equation](Extended x) { return equation.Value(x); });
+  Chart1->Curve()->SetFunction([equation](Extended x) { return equation.Value(x); });
 }
 
 void TForm1::ReadDecimalSeparator() {
