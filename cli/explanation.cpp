@@ -4,6 +4,7 @@
 
 #include "solver/bracket_text.h"
 #include "solver/certification_texts.h"
+#include "solver/verdicts.h"
 
 namespace rootscan {
 
@@ -57,43 +58,45 @@ std::string RecordText(const RefinementRecord& r, const RecordVerdict& v, const 
   const std::string nearest = v.nearestRoot ? "; ближайший доказанный корень " + root() +
                                                   ", расстояние " + w.Short(*v.distance)
                                             : "; доказанных корней на интервале нет";
+  // The verdict in the words the tables use, after the line's name.
+  const std::string verdict = std::string(": ") + VerdictRussianWords(v.verdict);
   switch (v.verdict) {
     case Verdict::kPole:
-      return head + ": полюс. Между " + left + " и " + right + " лежит полюс " +
+      return head + verdict + ". Между " + left + " и " + right + " лежит полюс " +
              PoleText(e.certification, r, w) + ": знак f меняется скачком, а не в корне.";
     case Verdict::kFault:
-      return head + ": сбой. С" + bracket + "; после " + IterationsText(r.iterations) +
+      return head + verdict + ". С" + bracket + "; после " + IterationsText(r.iterations) +
              " уточнение прервано ошибкой «" + r.fault + "».";
     case Verdict::kNotConverged:
-      return head + ": не сошлось. С" + bracket + "; итерации остановлены на пределе в " +
+      return head + verdict + ". С" + bracket + "; итерации остановлены на пределе в " +
              IterationsText(r.iterations) + ", f(значение) = " + w.Short(*r.residual) + nearest +
              ".";
     case Verdict::kOutside:
-      return head + ": вне интервала. Секущие ушли за пределы " +
+      return head + verdict + ". Секущие ушли за пределы " +
              w.Interval(e.coverage->start, e.coverage->end) + nearest + ".";
     case Verdict::kRoot:
-      return head + ": корень. С" + bracket + "; за " + IterationsText(r.iterations) +
+      return head + verdict + ". С" + bracket + "; за " + IterationsText(r.iterations) +
              " секущие сошлись к доказанному корню " + root() + ", расстояние " +
              w.Short(*v.distance) +
              (v.duplicateOf ? "; этот корень уже дан в строке " + std::to_string(*v.duplicateOf)
                             : std::string()) +
              ".";
     case Verdict::kOtherRoot:
-      return head + ": другой корень. С" + bracket + ", но за " + IterationsText(r.iterations) +
+      return head + verdict + ". С" + bracket + ", но за " + IterationsText(r.iterations) +
              " секущие ушли к доказанному корню " + root() + " вне этого отрезка" +
              (v.duplicateOf ? "; этот корень уже дан в строке " + std::to_string(*v.duplicateOf)
                             : std::string()) +
              ".";
     case Verdict::kUndecided:
-      return head +
-             ": не решено. Рядом со значением есть участок, где ни корень, ни его "
+      return head + verdict +
+             ". Рядом со значением есть участок, где ни корень, ни его "
              "отсутствие доказать не удалось" +
              nearest + ".";
     case Verdict::kNoRoot:
       if (v.stoppedShort)
-        return head + ": не корень. " +
+        return head + verdict + ". " +
                StoppedShortText(r, *v.stoppedShort, e.certification, w.Separator()) + ".";
-      return head + ": не корень. Шаг секущих стал меньше погрешности за " +
+      return head + verdict + ". Шаг секущих стал меньше погрешности за " +
              IterationsText(r.iterations) + ", но корня рядом нет: итерации застряли" + nearest +
              ".";
   }

@@ -13,28 +13,6 @@ const std::string kMissing = "—";
 
 }  // namespace
 
-const char* VerdictRussianWords(Verdict verdict) {
-  switch (verdict) {
-    case Verdict::kPole:
-      return "полюс";
-    case Verdict::kFault:
-      return "сбой";
-    case Verdict::kNotConverged:
-      return "не сошлось";
-    case Verdict::kOutside:
-      return "вне интервала";
-    case Verdict::kRoot:
-      return "корень";
-    case Verdict::kOtherRoot:
-      return "другой корень";
-    case Verdict::kUndecided:
-      return "не решено";
-    case Verdict::kNoRoot:
-      return "не корень";
-  }
-  return "";
-}
-
 std::string EvaluationsText(const MethodRun& run) {
   std::string text = std::to_string(run.evaluations);
   if (run.derivativeEvaluations > 0)

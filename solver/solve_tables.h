@@ -21,9 +21,6 @@ struct TextTable {
   std::vector<std::vector<std::string>> rows;  // each as wide as the header
 };
 
-// The verdict as the window and the report name it: "корень", "другой корень", ...
-const char* VerdictRussianWords(Verdict verdict);
-
 // "6" evaluations of f, or "4/4" of f and of f' for the methods that use f'.
 std::string EvaluationsText(const MethodRun& run);
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <utility>
 
 #include "solver/jump_ahead.h"
@@ -218,26 +220,54 @@ Verdicts JudgeRecords(const std::vector<RefinementRecord>& records, const ScanCo
   return result;
 }
 
-const char* VerdictName(Verdict verdict) {
-  switch (verdict) {
-    case Verdict::kPole:
-      return "pole";
-    case Verdict::kFault:
-      return "fault";
-    case Verdict::kNotConverged:
-      return "not_converged";
-    case Verdict::kOutside:
-      return "outside";
-    case Verdict::kRoot:
-      return "root";
-    case Verdict::kOtherRoot:
-      return "other_root";
-    case Verdict::kUndecided:
-      return "undecided";
-    case Verdict::kNoRoot:
-      return "no_root";
+namespace {
+
+// Every verdict's words, in one row: a new verdict is one row here.
+struct VerdictTexts {
+  Verdict verdict;
+  const char* name;     // the JSON's and --compare's
+  const char* words;    // the tables', the explanation's and the window's
+  const char* meaning;  // what the words mean, for the window's key
+};
+
+constexpr VerdictTexts kVerdictTexts[] = {
+    {Verdict::kPole, "pole", "полюс", "смена знака — скачок f через полюс, корня там нет"},
+    {Verdict::kFault, "fault", "сбой", "уточнение прервано арифметической ошибкой"},
+    {Verdict::kNotConverged, "not_converged", "не сошлось", "500 итераций, а сходимости нет"},
+    {Verdict::kOutside, "outside", "вне интервала", "значение лежит вне интервала"},
+    {Verdict::kRoot, "root", "корень", "сошлось к доказанному корню на отрезке смены знака"},
+    {Verdict::kOtherRoot, "other_root", "другой корень",
+     "сошлось к доказанному корню, но вне отрезка смены знака"},
+    {Verdict::kUndecided, "undecided", "не решено",
+     "рядом место, где доказательство ничего не решило"},
+    {Verdict::kNoRoot, "no_root", "не корень", "рядом нет доказанного корня: итерации застряли"},
+};
+
+constexpr bool EveryVerdictInItsRow() {
+  for (std::size_t n = 0; n < std::size(kVerdictTexts); ++n) {
+    if (static_cast<std::size_t>(kVerdictTexts[n].verdict) != n)
+      return false;
   }
-  return "";
+  return std::size(kVerdictTexts) == static_cast<std::size_t>(Verdict::kNoRoot) + 1;
+}
+static_assert(EveryVerdictInItsRow(), "one row per verdict, in the order of Verdict");
+
+const VerdictTexts& TextsOf(Verdict verdict) {
+  return kVerdictTexts[static_cast<std::size_t>(verdict)];
+}
+
+}  // namespace
+
+const char* VerdictName(Verdict verdict) {
+  return TextsOf(verdict).name;
+}
+
+const char* VerdictRussianWords(Verdict verdict) {
+  return TextsOf(verdict).words;
+}
+
+const char* VerdictMeaningWords(Verdict verdict) {
+  return TextsOf(verdict).meaning;
 }
 
 const char* MissReasonName(MissReason reason) {

@@ -49,7 +49,7 @@ struct Brent {
             !run.steps.empty() && CloserThanTolerance(run.steps.back().tested, start.tolerance);
         return converged;
       };
-      std::uintmax_t evaluations = kMethodIterationCap;
+      std::uintmax_t evaluations = kIterationCap;
       boost::math::tools::toms748_solve(stepped, start.X, start.XNext, fX, fXNext, closeEnough,
                                         evaluations);
       const bool exact = run.residual && *run.residual == 0;

@@ -6,11 +6,12 @@
 // a run, and the cap of 500 iterations does.
 #pragma once
 
+#include "solver/secant_iteration.h"
 #include "solver/solver.h"
 
 namespace rootscan {
 
-inline constexpr int kMethodIterationCap = 500;
+// Every method stops at the program's own secant's cap, kIterationCap.
 
 inline bool CloserThanTolerance(Extended step, Extended tolerance) {
   return tolerance > step;

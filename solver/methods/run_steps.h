@@ -34,7 +34,7 @@ void RunSteps(const Function& f, const MethodStart& start, MethodRun& run) {
         run.stopped = RefinementStop::kTolerance;
         break;
       }
-      if (n == kMethodIterationCap) {
+      if (n == kIterationCap) {
         run.stopped = RefinementStop::kCap;
         break;
       }

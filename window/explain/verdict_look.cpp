@@ -1,6 +1,6 @@
 #include "window/explain/verdict_look.h"
 
-#include "solver/solve_tables.h"
+#include "solver/verdicts.h"
 
 namespace rootscan {
 
@@ -9,25 +9,7 @@ QString VerdictWords(Verdict verdict) {
 }
 
 QString VerdictMeaning(Verdict verdict) {
-  switch (verdict) {
-    case Verdict::kPole:
-      return QStringLiteral("смена знака — скачок f через полюс, корня там нет");
-    case Verdict::kFault:
-      return QStringLiteral("уточнение прервано арифметической ошибкой");
-    case Verdict::kNotConverged:
-      return QStringLiteral("500 итераций, а сходимости нет");
-    case Verdict::kOutside:
-      return QStringLiteral("значение лежит вне интервала");
-    case Verdict::kRoot:
-      return QStringLiteral("сошлось к доказанному корню на отрезке смены знака");
-    case Verdict::kOtherRoot:
-      return QStringLiteral("сошлось к доказанному корню, но вне отрезка смены знака");
-    case Verdict::kUndecided:
-      return QStringLiteral("рядом место, где доказательство ничего не решило");
-    case Verdict::kNoRoot:
-      return QStringLiteral("рядом нет доказанного корня: итерации застряли");
-  }
-  return {};
+  return QString::fromUtf8(VerdictMeaningWords(verdict));
 }
 
 QColor VerdictColour(Verdict verdict) {
