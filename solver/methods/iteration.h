@@ -67,12 +67,7 @@ struct Iteration {
   }
 
   static MethodStep Next(const State& state) {
-    MethodStep step;
-    step.x = Sub(state.x, Mul(state.lambda, state.fx));
-    step.step = std::fabs(Sub(step.x, state.x));
-    step.tested = step.step;
-    step.lines = {{{state.x, state.fx}, step.x}};
-    return step;
+    return OnePointStep(state.x, state.fx, Sub(state.x, Mul(state.lambda, state.fx)));
   }
 
   template <class F>

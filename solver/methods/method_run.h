@@ -7,10 +7,12 @@
 // the program's own secant: the run keeps what it had, and the fault goes on to the caller.
 #pragma once
 
+#include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "equation/checked_arithmetic.h"
 #include "solver/methods/method_id.h"
 #include "solver/refinement_record.h"
 #include "solver/root_certification.h"
@@ -44,6 +46,17 @@ struct MethodStep {
   // Bisection: the interval this step halved. Combined method: the enclosure after it.
   std::optional<Enclosure> bracket;
 };
+
+// A one-point method's step from (x, f(x)) to `next`, drawn as the line between them; the
+// step itself is what the stopping test compares.
+inline MethodStep OnePointStep(Extended x, Extended fx, Extended next) {
+  MethodStep step;
+  step.x = next;
+  step.step = std::fabs(Sub(next, x));
+  step.tested = step.step;
+  step.lines = {{{x, fx}, next}};
+  return step;
+}
 
 struct MethodRun {
   MethodId method = MethodId::kSecant;

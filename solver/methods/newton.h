@@ -32,12 +32,7 @@ struct Newton {
   }
 
   static MethodStep Next(const State& state) {
-    MethodStep step;
-    step.x = Sub(state.x, Div(state.fx, state.slope));
-    step.step = std::fabs(Sub(step.x, state.x));
-    step.tested = step.step;
-    step.lines = {{{state.x, state.fx}, step.x}};
-    return step;
+    return OnePointStep(state.x, state.fx, Sub(state.x, Div(state.fx, state.slope)));
   }
 
   template <class F>
