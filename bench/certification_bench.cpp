@@ -14,7 +14,7 @@
 
 #include "bench/counting_view.h"
 #include "bench/ratio_reporter.h"
-#include "solver/root_certification.h"
+#include "solver/certification/root_certification.h"
 #include "solver/solve_explanation.h"
 
 namespace {

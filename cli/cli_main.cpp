@@ -8,13 +8,13 @@
 
 #include "cli/command_line.h"
 #include "cli/console_view.h"
-#include "cli/explanation.h"
 #include "cli/json_report.h"
 #include "cli/method_table.h"
 #include "regional/locale_decimal_separator.h"
 #include "solver/methods/equation_function.h"
 #include "solver/methods/method_comparison.h"
 #include "solver/solver.h"
+#include "solver/texts/explanation_lines.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include "cli/json_report.h"
 
 #include "cli/extended_json.h"
+#include "solver/texts/verdict_texts.h"
 
 namespace rootscan {
 

@@ -6,8 +6,9 @@
 
 #include <cstdio>
 
-#include "solver/methods/method_texts.h"
-#include "solver/number_texts.h"
+#include "solver/texts/method_texts.h"
+#include "solver/texts/number_texts.h"
+#include "solver/texts/verdict_texts.h"
 
 namespace rootscan {
 

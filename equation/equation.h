@@ -7,7 +7,8 @@
 //                the E (after an optional sign): 2e3 is 2000, while 2e and 2ex are products
 //   names        x; the constants e, pi (also π); the functions sin cos tg|tan ctg|cot
 //                arcsin|asin arccos|acos arctg|atan arcctg|arccot sh|sinh ch|cosh th|tanh
-//                exp ln lg sqrt abs, each with a parenthesised argument; name^n(u), n natural, is name(u)^n
+//                exp ln lg sqrt abs, each with a parenthesised argument; name^n(u), n natural, is
+//                name(u)^n
 //   operators    + - * / ^ and parentheses; ^ binds tightest and groups from the right,
 //                so -x^2 is -(x^2) and 2^3^2 is 2^9; a number, x, a constant or ')' right
 //                before x, a constant, a function or '(' multiplies (2x, 3sin(x),
@@ -48,6 +49,21 @@ struct Derivatives {
 
 struct EquationTree;  // equation/equation_tree.h
 
+// The two ways of evaluating an equation that Equation::Visit hands out: the built-in one's
+// hand-written evaluation and sign proofs (equation/built_in/), or the tree of any other.
+struct BuiltInForm {};
+struct TreeForm {
+  const EquationTree& tree;
+};
+
+// Lambdas joined into one visitor: Visit(Overloaded{[](BuiltInForm) {...}, [](TreeForm) {...}}).
+template <class... Lambdas>
+struct Overloaded : Lambdas... {
+  using Lambdas::operator()...;
+};
+template <class... Lambdas>
+Overloaded(Lambdas...) -> Overloaded<Lambdas...>;
+
 // A parsed equation: a value that can be copied, compared and evaluated from several
 // threads at once.
 class Equation {
@@ -70,6 +86,13 @@ class Equation {
   friend bool operator==(const Equation& a, const Equation& b);
 
   const EquationTree& Tree() const { return *tree_; }
+
+  // Calls `visitor` with the fastest form that evaluates this equation bit for bit: the
+  // built-in form for the built-in equation (however it was typed), else the tree.
+  template <class Visitor>
+  decltype(auto) Visit(Visitor&& visitor) const {
+    return builtIn_ ? visitor(BuiltInForm{}) : visitor(TreeForm{*tree_});
+  }
 
  private:
   Equation(std::string text, std::shared_ptr<const EquationTree> tree);

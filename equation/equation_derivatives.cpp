@@ -10,7 +10,6 @@
 // The values are those of Value(x), bit for bit; the derivatives use the same checked
 // arithmetic, so a derivative beyond the range faults as a value would.
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 #include "equation/built_in/built_in_value.h"
@@ -18,6 +17,7 @@
 #include "equation/equation.h"
 #include "equation/equation_tree.h"
 #include "equation/equation_value.h"
+#include "equation/functions/function_rules.h"
 
 namespace rootscan {
 
@@ -52,56 +52,10 @@ D PowerN(const D& a, int n, Extended value) {
 }
 
 D FunctionOf(Function function, const D& u) {
-  const Extended x = u.value;
-  const Extended g = CheckedFunction(function, x);
-  switch (function) {
-    case Function::kSin:
-      return Chain(g, std::cos(x), -g, u);
-    case Function::kCos:
-      return Chain(g, -std::sin(x), -g, u);
-    case Function::kTan: {
-      const Extended g1 = Add(1, Mul(g, g));
-      return Chain(g, g1, Mul(2 * g, g1), u);
-    }
-    case Function::kCot: {
-      const Extended g1 = -Add(1, Mul(g, g));
-      return Chain(g, g1, Mul(-2 * g, g1), u);
-    }
-    case Function::kArcsin:
-    case Function::kArccos: {
-      const Extended rest = Sub(1, Mul(x, x));
-      const Extended g1 = Div(1, CheckedResult(std::sqrt(rest)));
-      const Extended g2 = Div(Mul(x, g1), rest);
-      return function == Function::kArcsin ? Chain(g, g1, g2, u) : Chain(g, -g1, -g2, u);
-    }
-    case Function::kArctan:
-    case Function::kArccot: {
-      const Extended g1 = Div(1, Add(1, Mul(x, x)));
-      const Extended g2 = Mul(-2 * x, Mul(g1, g1));
-      return function == Function::kArctan ? Chain(g, g1, g2, u) : Chain(g, -g1, -g2, u);
-    }
-    case Function::kSinh:
-      return Chain(g, CheckedResult(std::cosh(x)), g, u);
-    case Function::kCosh:
-      return Chain(g, CheckedResult(std::sinh(x)), g, u);
-    case Function::kTanh: {
-      const Extended g1 = Sub(1, Mul(g, g));
-      return Chain(g, g1, Mul(-2 * g, g1), u);
-    }
-    case Function::kLn:
-    case Function::kLg: {
-      const Extended scale = function == Function::kLn ? 1 : std::numbers::ln10_v<Extended>;
-      const Extended g1 = Div(1, Mul(x, scale));
-      return Chain(g, g1, Div(-g1, x), u);
-    }
-    case Function::kSqrt: {
-      const Extended g1 = Div(Extended{0.5L}, g);
-      return Chain(g, g1, Div(-g1, Mul(2, x)), u);
-    }
-    case Function::kAbs:
-      return Chain(g, x > 0 ? 1 : (x < 0 ? -1 : 0), 0, u);
-  }
-  return u;
+  const FunctionRule& rule = RuleOf(function);
+  const Extended g = rule.value(u.value);
+  const Slopes slopes = rule.slopes(u.value, g);
+  return Chain(g, slopes.first, slopes.second, u);
 }
 
 D Power(const D& a, const D& b) {

@@ -8,8 +8,10 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "equation/equation.h"
+#include "equation/functions/function_rules.h"
 
 namespace rootscan {
 
@@ -21,38 +23,27 @@ struct Name {
   Function function = Function::kSin;
 };
 
-// Russian textbook names and international ones.
-constexpr std::array kNames = {
-    Name{"x", TokenKind::kVariable},
-    Name{"X", TokenKind::kVariable},
-    Name{"e", TokenKind::kConstE},
-    Name{"pi", TokenKind::kConstPi},
-    Name{"sin", TokenKind::kFunction, Function::kSin},
-    Name{"cos", TokenKind::kFunction, Function::kCos},
-    Name{"tg", TokenKind::kFunction, Function::kTan},
-    Name{"tan", TokenKind::kFunction, Function::kTan},
-    Name{"ctg", TokenKind::kFunction, Function::kCot},
-    Name{"cot", TokenKind::kFunction, Function::kCot},
-    Name{"arcsin", TokenKind::kFunction, Function::kArcsin},
-    Name{"asin", TokenKind::kFunction, Function::kArcsin},
-    Name{"arccos", TokenKind::kFunction, Function::kArccos},
-    Name{"acos", TokenKind::kFunction, Function::kArccos},
-    Name{"arctg", TokenKind::kFunction, Function::kArctan},
-    Name{"atan", TokenKind::kFunction, Function::kArctan},
-    Name{"arcctg", TokenKind::kFunction, Function::kArccot},
-    Name{"arccot", TokenKind::kFunction, Function::kArccot},
-    Name{"sh", TokenKind::kFunction, Function::kSinh},
-    Name{"sinh", TokenKind::kFunction, Function::kSinh},
-    Name{"ch", TokenKind::kFunction, Function::kCosh},
-    Name{"cosh", TokenKind::kFunction, Function::kCosh},
-    Name{"th", TokenKind::kFunction, Function::kTanh},
-    Name{"tanh", TokenKind::kFunction, Function::kTanh},
+// The variable and the constants; the functions' names come with their rules.
+constexpr std::array kOwnNames = {
+    Name{"x", TokenKind::kVariable},      Name{"X", TokenKind::kVariable},
+    Name{"e", TokenKind::kConstE},        Name{"pi", TokenKind::kConstPi},
     Name{"exp", TokenKind::kExpFunction},
-    Name{"ln", TokenKind::kFunction, Function::kLn},
-    Name{"lg", TokenKind::kFunction, Function::kLg},
-    Name{"sqrt", TokenKind::kFunction, Function::kSqrt},
-    Name{"abs", TokenKind::kFunction, Function::kAbs},
 };
+
+// Every name the notation knows.
+const std::vector<Name>& AllNames() {
+  static const std::vector<Name> names = [] {
+    std::vector<Name> all(kOwnNames.begin(), kOwnNames.end());
+    for (const FunctionRule& rule : FunctionRules()) {
+      for (std::string_view spelling : rule.names) {
+        if (!spelling.empty())
+          all.push_back(Name{spelling, TokenKind::kFunction, rule.function});
+      }
+    }
+    return all;
+  }();
+  return names;
+}
 
 constexpr std::string_view kPi = "\u03c0";
 
@@ -304,7 +295,7 @@ class Tokenizer {
     std::size_t used = 0;
     while (used < run.size()) {
       const Name* best = nullptr;
-      for (const Name& name : kNames) {
+      for (const Name& name : AllNames()) {
         if (run.substr(used).starts_with(name.spelling) &&
             (best == nullptr || name.spelling.size() > best->spelling.size()))
           best = &name;

@@ -26,6 +26,7 @@ enum class Operation : std::uint8_t {
   kFunction,  // function(a)^count, the value taken once and multiplied left to right
 };
 
+// Each has its rule in functions/function_rules.cpp; kAbs stays last.
 enum class Function : std::uint8_t {
   kSin,
   kCos,

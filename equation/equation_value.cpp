@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "equation/checked_arithmetic.h"
+#include "equation/functions/function_rules.h"
 
 namespace rootscan {
 
@@ -43,43 +44,7 @@ Extended Arccot(Extended u) {
 }
 
 Extended CheckedFunction(Function function, Extended u) {
-  switch (function) {
-    case Function::kSin:
-      return std::sin(u);
-    case Function::kCos:
-      return std::cos(u);
-    case Function::kTan:
-      return CheckedResult(std::tan(u));
-    case Function::kCot:
-      return Div(1, CheckedResult(std::tan(u)));
-    case Function::kArcsin:
-      return CheckedResult(std::asin(u));
-    case Function::kArccos:
-      return CheckedResult(std::acos(u));
-    case Function::kArctan:
-      return std::atan(u);
-    case Function::kArccot:
-      return Arccot(u);
-    case Function::kSinh:
-      return CheckedResult(std::sinh(u));
-    case Function::kCosh:
-      return CheckedResult(std::cosh(u));
-    case Function::kTanh:
-      return std::tanh(u);
-    case Function::kLn:
-      if (u == 0)
-        throw EZeroDivide();
-      return CheckedResult(std::log(u));
-    case Function::kLg:
-      if (u == 0)
-        throw EZeroDivide();
-      return CheckedResult(std::log10(u));
-    case Function::kSqrt:
-      return CheckedResult(std::sqrt(u));
-    case Function::kAbs:
-      return std::fabs(u);
-  }
-  return 0;
+  return RuleOf(function).value(u);
 }
 
 Extended NodeValue(const EquationNode& node, const Extended* values, Extended x) {

@@ -28,11 +28,11 @@
 #include "equation/checked_arithmetic.h"
 #include "equation/equation_range_sign.h"
 #include "solver/jump_ahead.h"
-#include "solver/number_texts.h"
 #include "solver/refinement_record.h"
 #include "solver/solve_through_tree.h"
 #include "solver/solver.h"
 #include "solver/table_values.h"
+#include "solver/texts/number_texts.h"
 
 namespace rootscan {
 
@@ -392,10 +392,10 @@ void SolveWith(SolveView& view, char decimalSeparator, const Curve& f) {
 }  // namespace
 
 void Solve(SolveView& view, char decimalSeparator, const Equation& equation) {
-  if (equation.IsBuiltIn())
-    SolveWith(view, decimalSeparator, BuiltInCurve{equation});
-  else
-    SolveWith(view, decimalSeparator, TypedCurve{equation});
+  equation.Visit(Overloaded{
+      [&](BuiltInForm) { SolveWith(view, decimalSeparator, BuiltInCurve{equation}); },
+      [&](TreeForm) { SolveWith(view, decimalSeparator, TypedCurve{equation}); },
+  });
 }
 
 void Solve(SolveView& view, char decimalSeparator) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "solver/refinement_record.h"
-#include "solver/root_certification.h"
+#include "solver/certification/root_certification.h"
 #include "solver/verdicts.h"
 
 namespace rootscan {

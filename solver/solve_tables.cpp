@@ -2,8 +2,9 @@
 
 #include <cstdio>
 
-#include "solver/bracket_text.h"
-#include "solver/methods/method_texts.h"
+#include "solver/texts/bracket_text.h"
+#include "solver/texts/method_texts.h"
+#include "solver/texts/verdict_texts.h"
 
 namespace rootscan {
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "solver/certification_texts.h"
+#include "solver/texts/certification_texts.h"
 #include "solver/methods/method_comparison.h"
-#include "solver/number_texts.h"
+#include "solver/texts/number_texts.h"
 #include "solver/solve_explanation.h"
 
 namespace rootscan {

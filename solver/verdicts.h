@@ -28,8 +28,8 @@
 #include <optional>
 #include <vector>
 
+#include "solver/certification/root_certification.h"
 #include "solver/refinement_record.h"
-#include "solver/root_certification.h"
 
 namespace rootscan {
 
@@ -92,12 +92,5 @@ Extended VerdictTolerance(Extended tolerance);
 Verdicts JudgeRecords(const std::vector<RefinementRecord>& records, const ScanCoverage& coverage,
                       Extended certifiedUpTo, const Certification& certification,
                       const Equation* equation = nullptr);
-
-const char* VerdictName(Verdict verdict);  // "root", "no_root", ...
-// The verdict as a person reads it: "корень", "другой корень", ...
-const char* VerdictRussianWords(Verdict verdict);
-// What those words mean: "сошлось к доказанному корню на отрезке смены знака", ...
-const char* VerdictMeaningWords(Verdict verdict);
-const char* MissReasonName(MissReason reason);  // "went_elsewhere", ...
 
 }  // namespace rootscan

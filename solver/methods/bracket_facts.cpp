@@ -12,8 +12,6 @@ namespace rootscan {
 
 namespace {
 
-using balls::Ball;
-
 // Deeper than this a piece is too narrow to be worth another halving.
 constexpr int kMaxDepth = 40;
 
@@ -21,7 +19,7 @@ constexpr int kMaxDepth = 40;
 int PieceSign(const arb_t x) {
   if (arb_is_zero(x))
     return 2;
-  return balls::SignOf(x);
+  return SignOf(x);
 }
 
 struct Piece {
@@ -59,10 +57,10 @@ BracketFacts ProveBracketFacts(const Equation& equation, Extended X, Extended XN
   BracketFacts facts;
   balls::TaylorEvaluator f(equation);
   Ball point, value;
-  balls::BallVector c(3);
+  BallVector c(3);
   for (const Extended end : {X, XNext}) {
-    balls::SetExact(point, end);
-    const int sign = f.Evaluate(point, 1, value) ? balls::SignOf(value) : 0;
+    SetExact(point, end);
+    const int sign = f.Evaluate(point, 1, value) ? SignOf(value) : 0;
     (end == X ? facts.fAtX : facts.fAtXNext) = sign;
   }
   if (!(X < XNext))
@@ -80,7 +78,7 @@ BracketFacts ProveBracketFacts(const Equation& equation, Extended X, Extended XN
     const Piece piece = open.front();
     open.pop_front();
     Ball hull;
-    balls::SetHull(hull, piece.a, piece.b);
+    SetInterval(hull, piece.a, piece.b);
     const bool finite = f.Evaluate(hull, 3, c);
     ++evaluations;
     arb_mul_2exp_si(c + 2, c + 2, 1);  // f'' = 2 c2
@@ -102,8 +100,7 @@ BracketFacts ProveBracketFacts(const Equation& equation, Extended X, Extended XN
       open.push_back({middle, piece.b, piece.depth + 1});
       continue;
     }
-    pieces.push_back({first, second, balls::AbsLower(c + 1), balls::AbsUpper(c + 1),
-                      balls::AbsUpper(c + 2), finite});
+    pieces.push_back({first, second, AbsLower(c + 1), AbsUpper(c + 1), AbsUpper(c + 2), finite});
   }
 
   facts.finite =
@@ -130,11 +127,11 @@ BracketFacts ProveBracketFacts(const Equation& equation, Extended X, Extended XN
     facts.m1 = least;
     // q = 1 - m1 / M1 = (M1 - m1) / M1, rounded up.
     Ball lower, upper, q;
-    balls::SetExact(lower, least);
-    balls::SetExact(upper, *facts.M1);
-    arb_sub(q, upper, lower, balls::kPrecision);
-    arb_div(q, q, upper, balls::kPrecision);
-    facts.q = balls::UpperEnd(q);
+    SetExact(lower, least);
+    SetExact(upper, *facts.M1);
+    arb_sub(q, upper, lower, kBallPrecision);
+    arb_div(q, q, upper, kBallPrecision);
+    facts.q = UpperEnd(q);
   }
   return facts;
 }
@@ -142,13 +139,13 @@ BracketFacts ProveBracketFacts(const Equation& equation, Extended X, Extended XN
 PointSigns ProvePointSigns(const Equation& equation, Extended x) {
   balls::TaylorEvaluator f(equation);
   Ball point;
-  balls::BallVector c(3);
-  balls::SetExact(point, x);
+  BallVector c(3);
+  SetExact(point, x);
   PointSigns signs;
   if (!f.Evaluate(point, 3, c))
     return signs;
-  signs.f = balls::SignOf(c);
-  signs.second = balls::SignOf(c + 2);
+  signs.f = SignOf(c);
+  signs.second = SignOf(c + 2);
   signs.secondIsZero = arb_is_zero(c + 2) != 0;
   return signs;
 }

@@ -15,7 +15,7 @@
 #include "equation/checked_arithmetic.h"
 #include "solver/methods/method_id.h"
 #include "solver/refinement_record.h"
-#include "solver/root_certification.h"
+#include "solver/certification/root_certification.h"
 
 namespace rootscan {
 

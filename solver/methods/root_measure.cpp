@@ -11,8 +11,6 @@ namespace rootscan {
 
 namespace {
 
-using balls::Ball;
-
 // Far below the 64-bit significand: two extended numbers and more carry the root.
 constexpr slong kNarrowPrecision = 256;
 constexpr int kNarrowSteps = 200;
@@ -49,15 +47,15 @@ RootMeasure::RootMeasure(const Equation& equation, const Enclosure& certified)
   arf_init(high);
   arf_init(middle);
   Ball point, value, interval, step, newton;
-  balls::BallVector slope(2);
-  balls::SetExact(point, certified.low);
+  BallVector slope(2);
+  SetExact(point, certified.low);
   arf_set(low, arb_midref(static_cast<arb_srcptr>(point)));
-  balls::SetExact(point, certified.high);
+  SetExact(point, certified.high);
   arf_set(high, arb_midref(static_cast<arb_srcptr>(point)));
 
   const auto signAt = [&](const arf_t x) {
     arb_set_arf(point, x);
-    return f.Evaluate(point, 1, value, kNarrowPrecision) ? balls::SignOf(value) : 0;
+    return f.Evaluate(point, 1, value, kNarrowPrecision) ? SignOf(value) : 0;
   };
   const int leftSign = signAt(low);
   bool proven = leftSign != 0 && signAt(high) == -leftSign;
@@ -101,7 +99,7 @@ RootMeasure::RootMeasure(const Equation& equation, const Enclosure& certified)
     }
     if (shrunk)
       continue;
-    const int sign = balls::SignOf(value);
+    const int sign = SignOf(value);
     if (sign == 0) {
       proven = false;
       break;
@@ -110,13 +108,13 @@ RootMeasure::RootMeasure(const Equation& equation, const Enclosure& certified)
   }
   if (proven && NarrowEnough(low, high)) {
     SetInterval(interval, low, high);
-    root_.value = balls::Midpoint(interval);
-    balls::SetExact(point, root_.value);
+    root_.value = Midpoint(interval);
+    SetExact(point, root_.value);
     arb_sub(step, interval, point, kNarrowPrecision);  // ξ - value, exactly up to rounding
-    root_.correction = balls::Midpoint(step);
-    balls::SetExact(point, root_.correction);
+    root_.correction = Midpoint(step);
+    SetExact(point, root_.correction);
     arb_sub(step, step, point, kNarrowPrecision);
-    root_.radius = balls::AbsUpper(step);
+    root_.radius = AbsUpper(step);
     narrowed_ = true;
   } else {
     const Extended half = (certified.high - certified.low) / 2;
@@ -137,10 +135,10 @@ namespace {
 // The ball that holds ξ.
 void SetRoot(arb_t out, const PreciseRoot& root) {
   Ball part;
-  balls::SetExact(out, root.value);
-  balls::SetExact(part, root.correction);
-  arb_add(out, out, part, balls::kPrecision * 2);
-  balls::SetExact(part, root.radius);
+  SetExact(out, root.value);
+  SetExact(part, root.correction);
+  arb_add(out, out, part, kBallPrecision * 2);
+  SetExact(part, root.radius);
   arb_add_error(out, part);
 }
 
@@ -151,33 +149,33 @@ Extended RootMeasure::Error(Extended x) const {
     return std::numeric_limits<Extended>::infinity();
   Ball xi, distance;
   SetRoot(xi, root_);
-  balls::SetExact(distance, x);
-  arb_sub(distance, distance, xi, balls::kPrecision * 2);
+  SetExact(distance, x);
+  arb_sub(distance, distance, xi, kBallPrecision * 2);
   arb_abs(distance, distance);
-  return balls::Midpoint(distance);
+  return Midpoint(distance);
 }
 
 std::optional<Extended> RootMeasure::Bound(Extended x) const {
   if (!std::isfinite(x))
     return std::nullopt;
   Ball xi, point, stretch, value;
-  balls::BallVector slope(2);
+  BallVector slope(2);
   SetRoot(xi, root_);
-  balls::SetExact(point, x);
-  arb_union(stretch, xi, point, balls::kPrecision);
+  SetExact(point, x);
+  arb_union(stretch, xi, point, kBallPrecision);
   std::optional<Extended> bound;
   if (evaluator_->Evaluate(stretch, 2, slope) && evaluator_->Evaluate(point, 1, value)) {
     arf_t least, most, quotient;
     arf_init(least);
     arf_init(most);
     arf_init(quotient);
-    arb_get_abs_lbound_arf(least, slope + 1, balls::kPrecision);
+    arb_get_abs_lbound_arf(least, slope + 1, kBallPrecision);
     if (arf_sgn(least) > 0) {
-      arb_get_abs_ubound_arf(most, value, balls::kPrecision);
-      arf_div(quotient, most, least, balls::kPrecision, ARF_RND_UP);
+      arb_get_abs_ubound_arf(most, value, kBallPrecision);
+      arf_div(quotient, most, least, kBallPrecision, ARF_RND_UP);
       Ball q;
       arb_set_arf(q, quotient);
-      bound = balls::UpperEnd(q);
+      bound = UpperEnd(q);
     }
     arf_clear(least);
     arf_clear(most);
@@ -188,19 +186,19 @@ std::optional<Extended> RootMeasure::Bound(Extended x) const {
 
 Extended RootMeasure::RoundingOfF(Extended x, Extended fx) const {
   Ball point, value, computed;
-  balls::SetExact(point, x);
+  SetExact(point, x);
   if (!evaluator_->Evaluate(point, 1, value))
     return std::numeric_limits<Extended>::infinity();
-  balls::SetExact(computed, fx);
-  arb_sub(value, value, computed, balls::kPrecision);
-  return balls::AbsUpper(value);
+  SetExact(computed, fx);
+  arb_sub(value, value, computed, kBallPrecision);
+  return AbsUpper(value);
 }
 
 Extended RootMeasure::SlopeAtRoot() const {
   Ball xi;
-  balls::BallVector slope(2);
+  BallVector slope(2);
   SetRoot(xi, root_);
-  return evaluator_->Evaluate(xi, 2, slope) ? balls::AbsLower(slope + 1) : 0;
+  return evaluator_->Evaluate(xi, 2, slope) ? AbsLower(slope + 1) : 0;
 }
 
 }  // namespace rootscan

@@ -24,7 +24,7 @@
 #include <optional>
 
 #include "equation/equation.h"
-#include "solver/root_certification.h"
+#include "solver/certification/root_certification.h"
 
 namespace rootscan {
 

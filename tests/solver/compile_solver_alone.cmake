@@ -1,21 +1,24 @@
-# Compiles each solver/*.cpp and solver/methods/*.cpp with nothing but the project root on
-# the include path: no UI library header may be needed. Only the sources that prove roots,
-# conditions and bounds in ball arithmetic may include Arb's headers (and FLINT, GMP and
-# MPFR, which Arb's own headers pull in); no other source may depend on them.
+# Compiles each source of solver/ and equation/ (with their sub-folders) with nothing but
+# the project root on the include path: no UI library header may be needed. Only the
+# equation library (each function's rule carries its ball and its series) and the solver's
+# sources that prove roots, conditions and bounds may include Arb's headers (and FLINT, GMP
+# and MPFR, which Arb's own headers pull in); no other solver source may depend on them.
 cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...)
-set(arb_sources root_certification.cpp tree_balls.cpp tree_taylor.cpp equation_balls.cpp
-                bracket_facts.cpp root_measure.cpp)
+set(arb_sources solver/methods/equation_balls.cpp
+                solver/methods/bracket_facts.cpp solver/methods/root_measure.cpp)
+set(arb_folder "^(equation|solver/certification)/")
 set(arb_header_pattern "(/flint/|/(arb[a-z_]*|acb[a-z_]*|arf|mag|fmpr|gmp|mpfr)\\.h$)")
 
-file(GLOB sources "${SOURCE_DIR}/solver/*.cpp" "${SOURCE_DIR}/solver/methods/*.cpp")
+file(GLOB sources "${SOURCE_DIR}/solver/*.cpp" "${SOURCE_DIR}/solver/*/*.cpp"
+     "${SOURCE_DIR}/equation/*.cpp" "${SOURCE_DIR}/equation/*/*.cpp")
 file(MAKE_DIRECTORY "${WORK_DIR}")
 list(LENGTH sources count)
 if(count EQUAL 0)
-  message(FATAL_ERROR "no solver sources found")
+  message(FATAL_ERROR "no sources found")
 endif()
 foreach(source IN LISTS sources)
   get_filename_component(name "${source}" NAME_WE)
-  get_filename_component(file_name "${source}" NAME)
+  file(RELATIVE_PATH file_name "${SOURCE_DIR}" "${source}")
   execute_process(
     COMMAND "${COMPILER}" -std=c++20 -Wall -Wextra -Werror -I "${SOURCE_DIR}" -c "${source}"
             -o "${WORK_DIR}/${name}.o" -MD -MF "${WORK_DIR}/${name}.d"
@@ -23,7 +26,7 @@ foreach(source IN LISTS sources)
   if(NOT result EQUAL 0)
     message(FATAL_ERROR "${source} needs more than the standard library")
   endif()
-  if(NOT file_name IN_LIST arb_sources)
+  if(NOT file_name IN_LIST arb_sources AND NOT file_name MATCHES "${arb_folder}")
     file(STRINGS "${WORK_DIR}/${name}.d" dependencies)
     foreach(line IN LISTS dependencies)
       string(REGEX REPLACE "[ \\\\:]+" ";" paths "${line}")
@@ -35,4 +38,4 @@ foreach(source IN LISTS sources)
     endforeach()
   endif()
 endforeach()
-message(STATUS "${count} solver sources compiled alone")
+message(STATUS "${count} solver and equation sources compiled alone")

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "solver/texts/verdict_texts.h"
 #include "solver/verdicts.h"
 #include "testkit/explaining_view.h"
 

@@ -1,6 +1,6 @@
 #include "window/explain/cancellation_text.h"
 
-#include "solver/number_texts.h"
+#include "solver/texts/number_texts.h"
 
 #include <algorithm>
 

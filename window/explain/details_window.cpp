@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "solver/certification_texts.h"
+#include "solver/texts/certification_texts.h"
 #include "solver/solve_tables.h"
 #include "window/explain/cancellation_text.h"
 #include "window/explain/methods_panel.h"

@@ -13,7 +13,7 @@
 #include <cmath>
 #include <limits>
 
-#include "solver/number_texts.h"
+#include "solver/texts/number_texts.h"
 #include "window/chart/line_series.h"
 #include "window/explain/pole_marks.h"
 #include "window/explain/verdict_look.h"

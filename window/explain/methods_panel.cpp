@@ -11,7 +11,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "solver/methods/method_texts.h"
+#include "solver/texts/method_texts.h"
 #include "solver/solve_tables.h"
 #include "window/chart/save_file_dialog.h"
 #include "window/explain/iteration_csv.h"

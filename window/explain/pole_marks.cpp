@@ -5,7 +5,7 @@
 #include <QScatterSeries>
 #include <algorithm>
 
-#include "solver/number_texts.h"
+#include "solver/texts/number_texts.h"
 #include "window/chart/line_series.h"
 #include "window/explain/verdict_look.h"
 

@@ -1,5 +1,6 @@
 #include "window/explain/verdict_look.h"
 
+#include "solver/texts/verdict_texts.h"
 #include "solver/verdicts.h"
 
 namespace rootscan {

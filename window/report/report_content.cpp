@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "cli/explanation.h"
-#include "solver/bracket_text.h"
+#include "solver/texts/bracket_text.h"
+#include "solver/texts/explanation_lines.h"
+#include "solver/texts/verdict_texts.h"
 
 namespace rootscan {
 

@@ -9,6 +9,7 @@
 
 #include "solver/methods/equation_function.h"
 #include "solver/methods/method_comparison.h"
+#include "solver/texts/verdict_texts.h"
 #include "testkit/explaining_view.h"
 #include "tests/solver/methods/test_functions.h"
 

@@ -1,9 +1,9 @@
 // The shared sentences about proven roots: see certification_texts.h.
-#include "solver/certification_texts.h"
+#include "solver/texts/certification_texts.h"
 
 #include <cstdio>
 
-#include "solver/bracket_text.h"
+#include "solver/texts/bracket_text.h"
 
 namespace rootscan {
 

@@ -3,7 +3,7 @@
 // own, and central differences of it with a step of 2^-60, which give f^(k)(x) to about
 // 2^-100 of the scale; orders 1 and 2 also against the forward derivatives in extended
 // precision. The equations are generated at random from the notation's functions.
-#include "solver/tree_taylor.h"
+#include "equation/balls/tree_taylor.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 // every other number of the interval needs more significant bits. It is found from the top:
 // 2^k starts at the power of two of high's magnitude (no larger one can have a non-zero
 // multiple in range) and halves until ceil(low / 2^k) 2^k <= high.
-#include "solver/simplest_number.h"
+#include "solver/certification/simplest_number.h"
 
 #include <cmath>
 

@@ -25,14 +25,7 @@
 // Work order. The widest pieces against their magnitude go first, so a dense cluster of
 // roots cannot spend the evaluations before the easy stretches are settled; the evaluations
 // allowed grow with the roots proven, up to a cap.
-//
-// The built-in f = T - S - 2 with T(x) = e^x / x^3 and S(x) = sin^3 x. A ball evaluation
-// of T over a wide piece would blow up (e^x and x^3 span hundreds of orders of magnitude),
-// so T is bounded from its monotone pieces instead: T' = e^x (x - 3) / x^4, so T falls on
-// x < 0 and on (0, 3] and rises on [3, oo). S lies in [-1, 1] whatever the width. Its value
-// at a representable x != 0 is never exactly 0 (e^x and sin x are transcendental there), so
-// it halves at midpoints, and none of the exact-root steps costs it an evaluation.
-#include "solver/root_certification.h"
+#pragma once
 
 #include <algorithm>
 #include <cmath>
@@ -40,64 +33,22 @@
 #include <map>
 #include <optional>
 #include <queue>
+#include <vector>
 
-#include "equation/equation_tree.h"
-#include "solver/ball.h"
-#include "solver/simplest_number.h"
-#include "solver/tree_balls.h"
-#include "solver/tree_taylor.h"
+#include "solver/certification/ball_oracle.h"
+#include "solver/certification/root_certification.h"
+#include "solver/certification/simplest_number.h"
 
-namespace rootscan {
-
-namespace {
-
-// f at one exactly representable point.
-struct PointValue {
-  int sign = 0;       // +1 or -1 when proven, else 0
-  bool zero = false;  // the ball is exactly 0: a root
-};
-
-// f over a piece.
-struct RangeValue {
-  int sign = 0;        // the sign f keeps over the piece, or 0
-  int derivative = 0;  // the sign f' keeps, or 0 (also when not evaluated)
-  bool finite = true;  // f's ball is finite: f is defined and continuous on the piece
-};
-
-// Whether the Taylor coefficient of order k = multiplicity over the ball of [a, b] is proven
-// non-zero. With the root x at an end of [a, b], and f's coefficients below order k exactly 0
-// there, f(y) = c_k(xi) (y - x)^k for y in [a, b]: then x is f's only zero on the piece.
-bool TaylorTermKeepsSign(TreeTaylor& taylor, int multiplicity, Extended a, Extended b) {
-  Ball piece, coefficient;
-  SetInterval(piece, a, b);
-  taylor.Evaluate(piece, multiplicity);
-  taylor.Coefficient(multiplicity, coefficient);
-  return arb_is_finite(coefficient) && SignOf(coefficient) != 0;
-}
-
-// The multiplicity of an exact root x, as CertifiedRoot tells it.
-int TaylorMultiplicity(TreeTaylor& taylor, Extended x) {
-  Ball point, coefficient;
-  SetExact(point, x);
-  taylor.Evaluate(point, TreeTaylor::kHighestOrder);
-  for (int k = 1; k <= TreeTaylor::kHighestOrder; ++k) {
-    taylor.Coefficient(k, coefficient);
-    if (SignOf(coefficient) != 0)
-      return k;
-    if (!arb_is_zero(coefficient))
-      return 0;  // may or may not be 0: the orders above say nothing
-  }
-  return 0;
-}
+namespace rootscan::certification {
 
 // A piece this narrow against its magnitude is not halved again.
-bool TooNarrow(Extended a, Extended b) {
+inline bool TooNarrow(Extended a, Extended b) {
   return b - a <= std::ldexp(std::max({Extended{1}, std::fabs(a), std::fabs(b)}), -50);
 }
 
 // Halfway in exponent, 2^((ea + eb) / 2) with the sign of the piece, when the ends lie
 // orders of magnitude apart on one side of 0.
-std::optional<Extended> ExponentSplit(Extended a, Extended b) {
+inline std::optional<Extended> ExponentSplit(Extended a, Extended b) {
   const bool sameSide = (a > 0 && b > 0) || (a < 0 && b < 0);
   const Extended ratio = std::fabs(a) > std::fabs(b) ? a / b : b / a;
   if (sameSide && ratio > 4) {
@@ -110,19 +61,12 @@ std::optional<Extended> ExponentSplit(Extended a, Extended b) {
 }
 
 // The simplest number strictly inside (a, b), if any.
-std::optional<Extended> SimplestInside(Extended a, Extended b) {
+inline std::optional<Extended> SimplestInside(Extended a, Extended b) {
   const Extended inf = std::numeric_limits<Extended>::infinity();
   return SimplestNumber(std::nextafter(a, inf), std::nextafter(b, -inf));
 }
 
-// ---- The isolation --------------------------------------------------------------------
-// `Balls` evaluates f in ball arithmetic, counting its evaluations in the certification:
-//   kExactPoints            whether f can be exactly 0 at a representable point
-//   RangeValue Over(a, b, withDerivative)
-//   PointValue At(x)
-//   Extended Rough(x)       f in extended arithmetic, NaN for a fault: a guess, never proof
-//   int Multiplicity(x)     at an exact root
-//   bool NoRootBeside(k, a, b)   the Taylor test above, for an end of multiplicity k
+// `Balls` is the oracle of ball_oracle.h.
 template <class Balls>
 class Isolation {
  public:
@@ -396,228 +340,4 @@ class Isolation {
   std::vector<Enclosure> undecided_, poles_;
 };
 
-// ---- The built-in f -------------------------------------------------------------------
-
-// T(x) at a point x != 0.
-void TermAt(arb_t out, Extended x) {
-  Ball cube;
-  SetExact(out, x);
-  arb_pow_ui(cube, out, 3, kBallPrecision);
-  arb_exp(out, out, kBallPrecision);
-  arb_div(out, out, cube, kBallPrecision);
-}
-
-// A lower bound of T over [a, b], which does not hold 0.
-void TermLowerBound(arb_t out, Extended a, Extended b) {
-  if (b < 0) {
-    // T falls here, so T >= T(b). Far out, e^x <= 1 and |x|^3 >= |b|^3 give
-    // T >= -1 / |b|^3 without an exponential of a huge argument.
-    if (b <= -1) {
-      SetExact(out, b);
-      arb_pow_ui(out, out, 3, kBallPrecision);
-      arb_inv(out, out, kBallPrecision);
-    } else {
-      TermAt(out, b);
-    }
-    return;
-  }
-  TermAt(out, std::clamp(Extended{3}, a, b));  // the minimum of T for x > 0 is at 3
-}
-
-// sin^3 over the ball x.
-void CubedSine(arb_t out, const arb_t x) {
-  arb_sin(out, x, kBallPrecision);
-  arb_pow_ui(out, out, 3, kBallPrecision);
-}
-
-class BuiltInBalls {
- public:
-  static constexpr bool kExactPoints = false;
-
-  explicit BuiltInBalls(int& evaluations)
-      : evaluations_(evaluations), taylor_(Equation::BuiltIn().Tree()) {}
-
-  RangeValue Over(Extended a, Extended b, bool withDerivative) {
-    RangeValue range;
-    range.sign = SignOver(a, b);
-    if (range.sign == 0 && withDerivative)
-      range.derivative = DerivativeSignOver(a, b);
-    return range;  // finite: the pieces keep off the pole
-  }
-
-  PointValue At(Extended x) {
-    ++evaluations_;
-    Ball f, s, point;
-    TermAt(f, x);
-    SetExact(point, x);
-    CubedSine(s, point);
-    arb_sub(f, f, s, kBallPrecision);
-    arb_sub_ui(f, f, 2, kBallPrecision);
-    return {SignOf(f), arb_is_zero(f) != 0};
-  }
-
-  // f in plain extended arithmetic, unchecked.
-  static Extended Rough(Extended x) {
-    const Extended s = std::sin(x);
-    return std::exp(x) / (x * x * x) - s * s * s - 2;
-  }
-
-  int Multiplicity(Extended x) {
-    ++evaluations_;
-    return TaylorMultiplicity(taylor_, x);
-  }
-  bool NoRootBeside(int multiplicity, Extended a, Extended b) {
-    ++evaluations_;
-    return TaylorTermKeepsSign(taylor_, multiplicity, a, b);
-  }
-
- private:
-  // The sign that f keeps over [a, b], or 0. T is bounded apart from below and from
-  // above: one ball around both ends of a range such as [e^100, e^11000] would have a
-  // radius whose rounding swallows the lower end.
-  int SignOver(Extended a, Extended b) {
-    ++evaluations_;
-    Ball x, s, f;
-    SetInterval(x, a, b);
-    CubedSine(s, x);
-    arb_add_ui(s, s, 2, kBallPrecision);  // S + 2, in [1, 3]
-    TermLowerBound(f, a, b);
-    arb_sub(f, f, s, kBallPrecision);
-    if (arb_is_positive(f))
-      return 1;
-    if (b < 0)
-      return -1;  // T < 0 there, so f < -(S + 2) <= -1
-    // For x > 0 the largest T is at an end.
-    for (const Extended end : {a, b}) {
-      TermAt(f, end);
-      arb_sub(f, f, s, kBallPrecision);
-      if (!arb_is_negative(f))
-        return 0;
-    }
-    return -1;
-  }
-
-  // The sign of f' = e^x (x - 3) / x^4 - 3 sin^2 x cos x over [a, b], or 0.
-  int DerivativeSignOver(Extended a, Extended b) {
-    ++evaluations_;
-    Ball x, term, power, sine, cosine;
-    SetInterval(x, a, b);
-    arb_exp(term, x, kBallPrecision);
-    arb_sub_ui(power, x, 3, kBallPrecision);
-    arb_mul(term, term, power, kBallPrecision);
-    arb_pow_ui(power, x, 4, kBallPrecision);
-    arb_div(term, term, power, kBallPrecision);
-    arb_sin_cos(sine, cosine, x, kBallPrecision);
-    arb_sqr(sine, sine, kBallPrecision);
-    arb_mul(sine, sine, cosine, kBallPrecision);
-    arb_mul_ui(sine, sine, 3, kBallPrecision);
-    arb_sub(term, term, sine, kBallPrecision);
-    return SignOf(term);
-  }
-
-  int& evaluations_;
-  TreeTaylor taylor_;
-};
-
-// ---- A typed f ------------------------------------------------------------------------
-// f and f' from one walk over the tree (tree_balls.h); a narrow piece where f's ball is not
-// finite is a pole.
-class TypedBalls {
- public:
-  static constexpr bool kExactPoints = true;
-
-  TypedBalls(const Equation& equation, int& evaluations)
-      : equation_(equation),
-        evaluations_(evaluations),
-        balls_(equation.Tree()),
-        taylor_(equation.Tree()) {}
-
-  RangeValue Over(Extended a, Extended b, bool /*withDerivative: it comes along*/) {
-    ++evaluations_;
-    Ball x, f, d;
-    SetInterval(x, a, b);
-    balls_.Evaluate(x, f, d);
-    return {SignOf(f), SignOf(d), arb_is_finite(f) != 0};
-  }
-
-  PointValue At(Extended x) {
-    ++evaluations_;
-    Ball point, f, d;
-    SetExact(point, x);
-    balls_.Evaluate(point, f, d);
-    return {SignOf(f), arb_is_zero(f) != 0};
-  }
-
-  // A fault reads as no value.
-  Extended Rough(Extended x) const {
-    try {
-      return equation_.Value(x);
-    } catch (const EMathError&) {
-      return std::numeric_limits<Extended>::quiet_NaN();
-    }
-  }
-
-  int Multiplicity(Extended x) {
-    ++evaluations_;
-    return TaylorMultiplicity(taylor_, x);
-  }
-  bool NoRootBeside(int multiplicity, Extended a, Extended b) {
-    ++evaluations_;
-    return TaylorTermKeepsSign(taylor_, multiplicity, a, b);
-  }
-
- private:
-  const Equation& equation_;
-  int& evaluations_;
-  TreeBalls balls_;
-  TreeTaylor taylor_;
-};
-
-}  // namespace
-
-bool PoleSignProven(Extended radius) {
-  // For 0 < |x| <= d: |e^x / x^3| = e^x / |x|^3 >= e^-d / d^3, while sin^3 x + 2 lies in
-  // [1, 3]. If e^-d / d^3 > 3, then f = e^x / x^3 - (sin^3 x + 2) takes the sign of
-  // e^x / x^3, which is that of x: f > 0 on (0, d], f < 0 on [-d, 0), and the sign
-  // change across 0 is the pole's jump, not a root.
-  Ball bound, three;
-  SetExact(bound, -radius);
-  arb_exp(bound, bound, kBallPrecision);
-  Ball cube;
-  SetExact(cube, radius);
-  arb_pow_ui(cube, cube, 3, kBallPrecision);
-  arb_div(bound, bound, cube, kBallPrecision);
-  arb_set_ui(three, 3);
-  return arb_gt(bound, three) != 0;
-}
-
-Certification CertifyRoots(Extended low, Extended high, const CertificationLimits& limits) {
-  Certification result;
-  BuiltInBalls balls(result.evaluations);
-  Isolation<BuiltInBalls> isolation(balls, limits, result);
-  if (low < -kPoleRadius)
-    isolation.Add(low, std::min(high, -kPoleRadius));
-  if (low < kPoleRadius && high > -kPoleRadius && !PoleSignProven())
-    isolation.Undecided(std::max(low, -kPoleRadius), std::min(high, kPoleRadius));
-  if (high > kPoleRadius)
-    isolation.Add(std::max(low, kPoleRadius), high);
-  isolation.Run();
-  isolation.Finish();
-  return result;
-}
-
-Certification CertifyRoots(const Equation& equation, Extended low, Extended high,
-                           const CertificationLimits& limits) {
-  if (equation.IsBuiltIn())
-    return CertifyRoots(low, high, limits);
-  Certification result;
-  result.poleAtZero = false;
-  TypedBalls balls(equation, result.evaluations);
-  Isolation<TypedBalls> isolation(balls, limits, result);
-  isolation.Add(low, high);
-  isolation.Run();
-  isolation.Finish();
-  return result;
-}
-
-}  // namespace rootscan
+}  // namespace rootscan::certification

@@ -1,9 +1,10 @@
-#include "cli/explanation.h"
+#include "solver/texts/explanation_lines.h"
 
 #include <utility>
 
-#include "solver/bracket_text.h"
-#include "solver/certification_texts.h"
+#include "solver/texts/bracket_text.h"
+#include "solver/texts/certification_texts.h"
+#include "solver/texts/verdict_texts.h"
 #include "solver/verdicts.h"
 
 namespace rootscan {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "solver/number_texts.h"
+#include "solver/certification/root_certification.h"
 #include "solver/refinement_record.h"
-#include "solver/root_certification.h"
+#include "solver/texts/number_texts.h"
 #include "solver/verdicts.h"
 
 namespace rootscan {

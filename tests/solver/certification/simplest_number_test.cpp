@@ -1,4 +1,4 @@
-#include "solver/simplest_number.h"
+#include "solver/certification/simplest_number.h"
 
 #include <gtest/gtest.h>
 

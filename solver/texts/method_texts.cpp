@@ -1,4 +1,4 @@
-#include "solver/methods/method_texts.h"
+#include "solver/texts/method_texts.h"
 
 #include <cstdio>
 #include <vector>

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "solver/solve_explanation.h"
+#include "solver/texts/verdict_texts.h"
 #include "testkit/explaining_view.h"
 
 namespace rootscan {

@@ -1,5 +1,7 @@
 // f and f' of a typed equation over a ball: see tree_balls.h for the rules of the walk.
-#include "solver/tree_balls.h"
+#include "equation/balls/tree_balls.h"
+
+#include "equation/functions/function_rules.h"
 
 namespace rootscan {
 
@@ -36,114 +38,6 @@ void NaturalPower(arb_t v, arb_t d, const arb_t a, const arb_t da, unsigned n) {
 }
 
 }  // namespace
-
-void FunctionDerivativeBall(arb_t out, Function function, const arb_t a, const arb_t g) {
-  Ball t;
-  switch (function) {
-    case Function::kSin:
-      arb_cos(out, a, kBallPrecision);
-      return;
-    case Function::kCos:
-      arb_sin(out, a, kBallPrecision);
-      arb_neg(out, out);
-      return;
-    case Function::kTan:
-    case Function::kCot:
-      arb_sqr(out, g, kBallPrecision);
-      arb_add_ui(out, out, 1, kBallPrecision);
-      if (function == Function::kCot)
-        arb_neg(out, out);
-      return;
-    case Function::kArcsin:
-    case Function::kArccos:
-      arb_sqr(t, a, kBallPrecision);
-      arb_sub_ui(t, t, 1, kBallPrecision);
-      arb_neg(t, t);
-      arb_rsqrt(out, t, kBallPrecision);
-      if (function == Function::kArccos)
-        arb_neg(out, out);
-      return;
-    case Function::kArctan:
-    case Function::kArccot:
-      arb_sqr(t, a, kBallPrecision);
-      arb_add_ui(t, t, 1, kBallPrecision);
-      arb_inv(out, t, kBallPrecision);
-      if (function == Function::kArccot)
-        arb_neg(out, out);
-      return;
-    case Function::kSinh:
-      arb_cosh(out, a, kBallPrecision);
-      return;
-    case Function::kCosh:
-      arb_sinh(out, a, kBallPrecision);
-      return;
-    case Function::kTanh:
-      arb_sqr(out, g, kBallPrecision);
-      arb_sub_ui(out, out, 1, kBallPrecision);
-      arb_neg(out, out);
-      return;
-    case Function::kLn:
-      arb_inv(out, a, kBallPrecision);
-      return;
-    case Function::kLg:
-      arb_log_ui(t, 10, kBallPrecision);
-      arb_mul(t, t, a, kBallPrecision);
-      arb_inv(out, t, kBallPrecision);
-      return;
-    case Function::kSqrt:
-      arb_mul_2exp_si(t, g, 1);
-      arb_inv(out, t, kBallPrecision);
-      return;
-    case Function::kAbs:
-      if (arb_is_positive(a))
-        arb_one(out);
-      else if (arb_is_negative(a))
-        arb_set_si(out, -1);
-      else
-        arb_zero_pm_one(out);
-      return;
-  }
-}
-
-void FunctionBall(arb_t out, Function function, const arb_t a) {
-  switch (function) {
-    case Function::kSin:
-      return arb_sin(out, a, kBallPrecision);
-    case Function::kCos:
-      return arb_cos(out, a, kBallPrecision);
-    case Function::kTan:
-      return arb_tan(out, a, kBallPrecision);
-    case Function::kCot:
-      return arb_cot(out, a, kBallPrecision);
-    case Function::kArcsin:
-      return arb_asin(out, a, kBallPrecision);
-    case Function::kArccos:
-      return arb_acos(out, a, kBallPrecision);
-    case Function::kArctan:
-      return arb_atan(out, a, kBallPrecision);
-    case Function::kArccot:
-      return ArccotBall(out, a, kBallPrecision);
-    case Function::kSinh:
-      return arb_sinh(out, a, kBallPrecision);
-    case Function::kCosh:
-      return arb_cosh(out, a, kBallPrecision);
-    case Function::kTanh:
-      return arb_tanh(out, a, kBallPrecision);
-    case Function::kLn:
-      return arb_log(out, a, kBallPrecision);
-    case Function::kLg: {
-      Ball ten;
-      arb_log_ui(ten, 10, kBallPrecision);
-      arb_log(out, a, kBallPrecision);
-      arb_div(out, out, ten, kBallPrecision);
-      return;
-    }
-    case Function::kSqrt:
-      return arb_sqrt(out, a, kBallPrecision);
-    case Function::kAbs:
-      return arb_abs(out, a);
-  }
-}
 
 void TreeBalls::Evaluate(const arb_t x, arb_t value, arb_t derivative) {
   for (std::size_t i = 0; i < tree_.nodes.size(); ++i)
@@ -216,8 +110,9 @@ void TreeBalls::Node(std::size_t i, const arb_t x) {
       }
       return;
     case Operation::kFunction: {
-      FunctionBall(t, node.function, a);
-      FunctionDerivativeBall(u, node.function, a, t);
+      const FunctionRule& rule = RuleOf(node.function);
+      rule.ball(t, a);
+      rule.slopeBall(u, a, t);
       arb_mul(u, u, da, kBallPrecision);
       if (node.count == 1) {
         arb_swap(v, t);

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "solver/root_certification.h"
+#include "solver/certification/root_certification.h"
 #include "testkit/random_equations.h"
 
 namespace rootscan {

@@ -9,28 +9,10 @@
 
 #include <cstddef>
 
+#include "equation/balls/ball.h"
 #include "equation/equation_tree.h"
-#include "solver/ball.h"
 
 namespace rootscan {
-
-// A vector of balls that frees itself.
-class BallVector {
- public:
-  explicit BallVector(std::size_t n) : n_(static_cast<slong>(n)), v_(_arb_vec_init(n_)) {}
-  ~BallVector() { _arb_vec_clear(v_, n_); }
-  BallVector(const BallVector&) = delete;
-  BallVector& operator=(const BallVector&) = delete;
-  arb_ptr operator[](std::size_t i) { return v_ + i; }
-
- private:
-  slong n_;
-  arb_ptr v_;
-};
-
-// g(a) for the function of a kFunction node, and g'(a) given that value `g`.
-void FunctionBall(arb_t out, Function function, const arb_t a);
-void FunctionDerivativeBall(arb_t out, Function function, const arb_t a, const arb_t g);
 
 class TreeBalls {
  public:

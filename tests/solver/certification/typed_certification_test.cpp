@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "solver/root_certification.h"
+#include "solver/certification/root_certification.h"
 #include "solver/solve_explanation.h"
 #include "testkit/explaining_view.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "solver/root_certification.h"
+#include "solver/certification/root_certification.h"
 
 namespace rootscan {
 namespace {

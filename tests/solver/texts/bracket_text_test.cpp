@@ -1,4 +1,4 @@
-#include "solver/bracket_text.h"
+#include "solver/texts/bracket_text.h"
 
 #include <gtest/gtest.h>
 

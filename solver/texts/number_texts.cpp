@@ -1,4 +1,4 @@
-#include "solver/number_texts.h"
+#include "solver/texts/number_texts.h"
 
 #include <cstdio>
 

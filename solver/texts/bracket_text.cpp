@@ -3,7 +3,7 @@
 // is not 0 but reads as zero, such as the scan point next to the pole at 0, then gets more
 // decimals of its own until a digit shows: the reader must not take it for 0 itself. Below
 // 5E-19 eighteen decimals are not enough, and such an end is written in scientific form.
-#include "solver/bracket_text.h"
+#include "solver/texts/bracket_text.h"
 
 #include <cmath>
 

@@ -13,8 +13,8 @@
 #include <cstddef>
 #include <memory>
 
+#include "equation/balls/ball.h"
 #include "equation/equation_tree.h"
-#include "solver/ball.h"
 
 namespace rootscan {
 
@@ -23,8 +23,8 @@ class TreeTaylor {
   // The highest order asked for: the multiplicity of a root is sought up to it.
   static constexpr int kHighestOrder = 8;
 
-  // `tree` must outlive this object.
-  explicit TreeTaylor(const EquationTree& tree);
+  // `tree` must outlive this object. The balls carry `precision` bits.
+  explicit TreeTaylor(const EquationTree& tree, slong precision = kBallPrecision);
   ~TreeTaylor();
   TreeTaylor(const TreeTaylor&) = delete;
   TreeTaylor& operator=(const TreeTaylor&) = delete;
@@ -38,6 +38,7 @@ class TreeTaylor {
   void Node(std::size_t i, const arb_t x, slong length);
 
   const EquationTree& tree_;
+  slong precision_;
   std::unique_ptr<arb_poly_struct[]> series_;  // one per node
 };
 
