@@ -62,6 +62,22 @@ TEST(RefinementRecords, TraceTheIterationFromXAndBToTheReportedValue) {
       ASSERT_GE(r.run.trace.size(), 1u);
       EXPECT_EQ(r.run.trace[0].x, r.scanPoint);
       EXPECT_EQ(r.run.trace[0].fx, EquationValue(r.scanPoint));
+      // The whole run of the secant method, as every method's run is kept: a step per new
+      // point, each the trace's point after the two starting ones.
+      EXPECT_EQ(r.run.method, MethodId::kSecant);
+      EXPECT_EQ(r.run.evaluations, static_cast<int>(r.run.trace.size()));
+      ASSERT_EQ(r.run.steps.size(), static_cast<std::size_t>(r.run.iterations));
+      for (std::size_t k = 0; k < r.run.steps.size(); ++k) {
+        EXPECT_EQ(r.run.steps[k].n, static_cast<int>(k + 1));
+        if (k + 2 < r.run.trace.size())
+          EXPECT_EQ(r.run.steps[k].x, r.run.trace[k + 2].x);
+        else  // f faulted at the newest point
+          EXPECT_EQ(r.run.stopped, RefinementStop::kFault);
+      }
+      if (r.run.trace.size() >= 2) {
+        ASSERT_TRUE(r.run.start);
+        EXPECT_EQ(r.run.start->x, r.run.trace[1].x);
+      }
       if (r.run.stopped == RefinementStop::kFault) {
         EXPECT_EQ(n + 1, records.size()) << "a fault ends the solve";
         EXPECT_EQ(r.run.fault, error.substr(0, error.size() - 1));  // the box adds a period
