@@ -117,15 +117,15 @@ ExtendedJson Methods(const std::vector<MethodReport>& reports) {
 
 ExtendedJson Record(const RefinementRecord& record, const RecordVerdict& verdict,
                     const std::vector<MethodReport>* methods) {
-  const ExtendedJson trace = Trace(record.trace);
+  const ExtendedJson trace = Trace(record.run.trace);
   ExtendedJson result = {
       {"index", record.index},
       {"line", record.line.empty() ? ExtendedJson(nullptr) : ExtendedJson(record.line)},
       {"bracket", ExtendedJson::array({record.scanPoint, record.nextScanPoint})},
-      {"value", OrNull(record.value)},
-      {"residual", OrNull(record.residual)},
-      {"iterations", record.iterations},
-      {"stopped", StopName(record.stopped)},
+      {"value", OrNull(record.run.value)},
+      {"residual", OrNull(record.run.residual)},
+      {"iterations", record.run.iterations},
+      {"stopped", StopName(record.run.stopped)},
       {"verdict", VerdictName(verdict.verdict)},
       {"nearest_root", OrNull(verdict.nearestRoot)},
       {"distance", OrNull(verdict.distance)},

@@ -36,11 +36,12 @@ TextTable LinesTable(const SolveExplanation& e, char separator) {
     std::string verdict = VerdictRussianWords(v.verdict);
     if (v.duplicateOf)
       verdict += " (повтор строки " + std::to_string(*v.duplicateOf) + ")";
-    table.rows.push_back(
-        {std::to_string(r.index), r.value ? ReportNumberText(*r.value, separator) : kMissing,
-         "[" + left + "; " + right + "]", std::to_string(r.iterations),
-         r.residual ? ShortNumberText(*r.residual, separator) : kMissing,
-         v.distance ? ShortNumberText(*v.distance, separator) : kMissing, verdict});
+    table.rows.push_back({std::to_string(r.index),
+                          r.run.value ? ReportNumberText(*r.run.value, separator) : kMissing,
+                          "[" + left + "; " + right + "]", std::to_string(r.run.iterations),
+                          r.run.residual ? ShortNumberText(*r.run.residual, separator) : kMissing,
+                          v.distance ? ShortNumberText(*v.distance, separator) : kMissing,
+                          verdict});
   }
   return table;
 }

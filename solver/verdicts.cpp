@@ -145,20 +145,21 @@ RecordVerdict Judge(const RefinementRecord& record, const ScanCoverage& coverage
   const auto settle = [&](Verdict v, std::optional<std::size_t> root) {
     verdict.verdict = v;
     verdict.nearestRoot = root;
-    if (root && record.value)
-      verdict.distance = std::fabs(*record.value - Midpoint(certification.roots[*root]));
+    if (root && record.run.value)
+      verdict.distance = std::fabs(*record.run.value - Midpoint(certification.roots[*root]));
     return verdict;
   };
   const auto any = [](std::size_t) { return true; };
-  const auto nearestAny = record.value ? Nearest(certification, *record.value, any) : std::nullopt;
+  const auto nearestAny =
+      record.run.value ? Nearest(certification, *record.run.value, any) : std::nullopt;
 
   if (AcrossAPole(record, certification))
     return settle(Verdict::kPole, nearestAny);
-  if (record.stopped == RefinementStop::kFault)
+  if (record.run.stopped == RefinementStop::kFault)
     return settle(Verdict::kFault, nearestAny);
-  if (record.stopped == RefinementStop::kCap)
+  if (record.run.stopped == RefinementStop::kCap)
     return settle(Verdict::kNotConverged, nearestAny);
-  const Extended value = *record.value;  // present unless the refinement faulted
+  const Extended value = *record.run.value;  // present unless the refinement faulted
   if (value < coverage.start || value > coverage.end)
     return settle(Verdict::kOutside, nearestAny);
 

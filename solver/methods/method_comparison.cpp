@@ -43,19 +43,18 @@ MethodStart SignChangeMeasure::Start() const {
   return StartOf(record_, *explanation_.coverage);
 }
 
-MethodReport SignChangeMeasure::Report(MethodRun run) {
+MethodReport SignChangeMeasure::Report(MethodRun measured) {
   MethodReport report;
-  RefinementRecord asRecord;
+  // The run judged as if it had refined this sign change in the solve.
+  std::vector<RefinementRecord> asRecords(1);
+  RefinementRecord& asRecord = asRecords.front();
   asRecord.index = record_.index;
   asRecord.scanPoint = record_.scanPoint;
   asRecord.nextScanPoint = record_.nextScanPoint;
-  asRecord.iterations = run.iterations;
-  asRecord.stopped = run.stopped;
-  asRecord.fault = run.fault;
-  asRecord.value = run.value;
-  asRecord.residual = run.residual;
+  asRecord.run = std::move(measured);
+  const MethodRun& run = asRecord.run;
   if (explanation_.coverage) {
-    report.verdict = JudgeRecords({asRecord}, *explanation_.coverage, explanation_.certifiedUpTo,
+    report.verdict = JudgeRecords(asRecords, *explanation_.coverage, explanation_.certifiedUpTo,
                                   explanation_.certification)
                          .records.front();
   }
@@ -118,7 +117,7 @@ MethodReport SignChangeMeasure::Report(MethodRun run) {
     report.order = observed.order;
     report.rate = observed.rate;
   }
-  report.run = std::move(run);
+  report.run = std::move(asRecord.run);
   return report;
 }
 

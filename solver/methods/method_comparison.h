@@ -58,7 +58,7 @@ class SignChangeMeasure {
   // Where a method starts: the bracket, B and the tolerance. Needs the explanation's
   // coverage.
   MethodStart Start() const;
-  MethodReport Report(MethodRun run);
+  MethodReport Report(MethodRun measured);
 
  private:
   const Equation* equation_;

@@ -13,11 +13,21 @@
 #include <vector>
 
 #include "equation/checked_arithmetic.h"
-#include "solver/methods/method_id.h"
-#include "solver/refinement_record.h"
 #include "solver/certification/root_certification.h"
+#include "solver/methods/method_id.h"
 
 namespace rootscan {
+
+enum class RefinementStop {
+  kTolerance,  // a step fell below the tolerance
+  kCap,        // kIterationCap iterations ran
+  kFault,      // an arithmetic fault ended it (and the solve)
+};
+
+struct TracePoint {
+  Extended x;
+  Extended fx;
+};
 
 struct MethodStart {
   Extended X = 0;      // the scan point: f(X) and f(X') have opposite signs
@@ -72,7 +82,9 @@ struct MethodRun {
   // trace. Missing only when a fault came before the first new point.
   std::optional<Extended> value;
   std::optional<Extended> residual;
-  std::vector<TracePoint> trace;  // every evaluation of f, in order
+  // Every evaluation of f, in order. The program's own secant evaluates at X, at B, then at
+  // each new point, so its trace is (X, f(X)), (B, f(B)), then every new point with f there.
+  std::vector<TracePoint> trace;
   // The first iteration whose new point left [X, X'] (the unguarded methods can).
   std::optional<int> leftBracketAt;
   // Simple iteration: its lambda, and the contraction q = 1 - m1 / M1 when proven.

@@ -77,7 +77,7 @@ std::string StoppedShortText(const RefinementRecord& record, const StoppedShort&
                 RootNumberText(certification.roots[stoppedShort.index].low, separator) +
                 " кратности " +
                 std::to_string(certification.roots[stoppedShort.index].multiplicity);
-  return "Шаг секущих стал меньше погрешности за " + IterationsText(record.iterations) +
+  return "Шаг секущих стал меньше погрешности за " + IterationsText(record.run.iterations) +
          ", но до " + target + " осталось " + ShortNumberText(stoppedShort.distance, separator) +
          ": у кратного корня секущие сходятся лишь линейно, и шаг становится меньше "
          "погрешности, когда ошибка ещё намного больше её";

@@ -66,24 +66,24 @@ std::string RecordText(const RefinementRecord& r, const RecordVerdict& v, const 
       return head + verdict + ". Между " + left + " и " + right + " лежит полюс " +
              PoleText(e.certification, r, w) + ": знак f меняется скачком, а не в корне.";
     case Verdict::kFault:
-      return head + verdict + ". С" + bracket + "; после " + IterationsText(r.iterations) +
-             " уточнение прервано ошибкой «" + r.fault + "».";
+      return head + verdict + ". С" + bracket + "; после " + IterationsText(r.run.iterations) +
+             " уточнение прервано ошибкой «" + r.run.fault + "».";
     case Verdict::kNotConverged:
       return head + verdict + ". С" + bracket + "; итерации остановлены на пределе в " +
-             IterationsText(r.iterations) + ", f(значение) = " + w.Short(*r.residual) + nearest +
-             ".";
+             IterationsText(r.run.iterations) + ", f(значение) = " + w.Short(*r.run.residual) +
+             nearest + ".";
     case Verdict::kOutside:
       return head + verdict + ". Секущие ушли за пределы " +
              w.Interval(e.coverage->start, e.coverage->end) + nearest + ".";
     case Verdict::kRoot:
-      return head + verdict + ". С" + bracket + "; за " + IterationsText(r.iterations) +
+      return head + verdict + ". С" + bracket + "; за " + IterationsText(r.run.iterations) +
              " секущие сошлись к доказанному корню " + root() + ", расстояние " +
              w.Short(*v.distance) +
              (v.duplicateOf ? "; этот корень уже дан в строке " + std::to_string(*v.duplicateOf)
                             : std::string()) +
              ".";
     case Verdict::kOtherRoot:
-      return head + verdict + ". С" + bracket + ", но за " + IterationsText(r.iterations) +
+      return head + verdict + ". С" + bracket + ", но за " + IterationsText(r.run.iterations) +
              " секущие ушли к доказанному корню " + root() + " вне этого отрезка" +
              (v.duplicateOf ? "; этот корень уже дан в строке " + std::to_string(*v.duplicateOf)
                             : std::string()) +
@@ -98,8 +98,8 @@ std::string RecordText(const RefinementRecord& r, const RecordVerdict& v, const 
         return head + verdict + ". " +
                StoppedShortText(r, *v.stoppedShort, e.certification, w.Separator()) + ".";
       return head + verdict + ". Шаг секущих стал меньше погрешности за " +
-             IterationsText(r.iterations) + ", но корня рядом нет: итерации застряли" + nearest +
-             ".";
+             IterationsText(r.run.iterations) + ", но корня рядом нет: итерации застряли" +
+             nearest + ".";
   }
   return head;
 }

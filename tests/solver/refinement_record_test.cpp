@@ -59,29 +59,45 @@ TEST(RefinementRecords, TraceTheIterationFromXAndBToTheReportedValue) {
       EXPECT_EQ(r.index, static_cast<std::int32_t>(n + 1));
       EXPECT_EQ(r.nextScanPoint, r.scanPoint + H);
       EXPECT_GE(r.scanPoint, A);
-      ASSERT_GE(r.trace.size(), 1u);
-      EXPECT_EQ(r.trace[0].x, r.scanPoint);
-      EXPECT_EQ(r.trace[0].fx, EquationValue(r.scanPoint));
-      if (r.stopped == RefinementStop::kFault) {
+      ASSERT_GE(r.run.trace.size(), 1u);
+      EXPECT_EQ(r.run.trace[0].x, r.scanPoint);
+      EXPECT_EQ(r.run.trace[0].fx, EquationValue(r.scanPoint));
+      // The whole run of the secant method, as every method's run is kept: a step per new
+      // point, each the trace's point after the two starting ones.
+      EXPECT_EQ(r.run.method, MethodId::kSecant);
+      EXPECT_EQ(r.run.evaluations, static_cast<int>(r.run.trace.size()));
+      ASSERT_EQ(r.run.steps.size(), static_cast<std::size_t>(r.run.iterations));
+      for (std::size_t k = 0; k < r.run.steps.size(); ++k) {
+        EXPECT_EQ(r.run.steps[k].n, static_cast<int>(k + 1));
+        if (k + 2 < r.run.trace.size())
+          EXPECT_EQ(r.run.steps[k].x, r.run.trace[k + 2].x);
+        else  // f faulted at the newest point
+          EXPECT_EQ(r.run.stopped, RefinementStop::kFault);
+      }
+      if (r.run.trace.size() >= 2) {
+        ASSERT_TRUE(r.run.start);
+        EXPECT_EQ(r.run.start->x, r.run.trace[1].x);
+      }
+      if (r.run.stopped == RefinementStop::kFault) {
         EXPECT_EQ(n + 1, records.size()) << "a fault ends the solve";
-        EXPECT_EQ(r.fault, error.substr(0, error.size() - 1));  // the box adds a period
+        EXPECT_EQ(r.run.fault, error.substr(0, error.size() - 1));  // the box adds a period
         EXPECT_TRUE(r.line.empty());
         continue;
       }
       ++lines;
-      ASSERT_EQ(r.trace.size(), static_cast<std::size_t>(r.iterations) + 2);
-      EXPECT_EQ(r.trace[1].x, B);
-      ASSERT_TRUE(r.value && r.residual);
-      EXPECT_EQ(r.trace.back().x, *r.value);
-      EXPECT_EQ(r.trace.back().fx, *r.residual);
-      EXPECT_EQ(*r.value, RefineRoot(EquationValue, r.scanPoint, B, eps));
+      ASSERT_EQ(r.run.trace.size(), static_cast<std::size_t>(r.run.iterations) + 2);
+      EXPECT_EQ(r.run.trace[1].x, B);
+      ASSERT_TRUE(r.run.value && r.run.residual);
+      EXPECT_EQ(r.run.trace.back().x, *r.run.value);
+      EXPECT_EQ(r.run.trace.back().fx, *r.run.residual);
+      EXPECT_EQ(*r.run.value, RefineRoot(EquationValue, r.scanPoint, B, eps));
       EXPECT_EQ(r.line, view.report.at(n));
-      EXPECT_EQ(r.line.substr(r.line.find("= ") + 2), NumberToFixedText(*r.value, 7, 7, ','));
-      const Extended lastStep = std::fabs(r.trace[r.trace.size() - 2].x - *r.value);
-      if (r.stopped == RefinementStop::kTolerance) {
+      EXPECT_EQ(r.line.substr(r.line.find("= ") + 2), NumberToFixedText(*r.run.value, 7, 7, ','));
+      const Extended lastStep = std::fabs(r.run.trace[r.run.trace.size() - 2].x - *r.run.value);
+      if (r.run.stopped == RefinementStop::kTolerance) {
         EXPECT_LT(lastStep, eps);
       } else {
-        EXPECT_EQ(r.iterations, 500);
+        EXPECT_EQ(r.run.iterations, 500);
         EXPECT_GE(lastStep, eps);
       }
     }
@@ -98,12 +114,12 @@ TEST(RefinementRecords, AFaultKeepsTheTraceUpToIt) {
   EXPECT_EQ(sameStart.SolveCatching(), "Invalid floating point operation.");
   ASSERT_EQ(sameStart.log.records().size(), 1u);
   const RefinementRecord& r = sameStart.log.records()[0];
-  EXPECT_EQ(r.stopped, RefinementStop::kFault);
-  EXPECT_EQ(r.iterations, 0);
-  EXPECT_FALSE(r.value);
-  ASSERT_EQ(r.trace.size(), 2u);
-  EXPECT_EQ(r.trace[0].x, 4.5L);
-  EXPECT_EQ(r.trace[1].x, 4.5L);
+  EXPECT_EQ(r.run.stopped, RefinementStop::kFault);
+  EXPECT_EQ(r.run.iterations, 0);
+  EXPECT_FALSE(r.run.value);
+  ASSERT_EQ(r.run.trace.size(), 2u);
+  EXPECT_EQ(r.run.trace[0].x, 4.5L);
+  EXPECT_EQ(r.run.trace[1].x, 4.5L);
 }
 
 TEST(RefinementRecords, TheScanTellsHowFarItGot) {

@@ -62,10 +62,10 @@ TEST_P(Verdicts, JudgeEveryLineAndNameTheMissedRoots) {
     EXPECT_STREQ(VerdictName(verdicts[n].verdict), VerdictName(c.lines[n].verdict));
     EXPECT_EQ(verdicts[n].nearestRoot, c.lines[n].nearest);
     EXPECT_EQ(verdicts[n].duplicateOf, c.lines[n].duplicateOf);
-    if (verdicts[n].nearestRoot && explanation.records[n].value) {
+    if (verdicts[n].nearestRoot && explanation.records[n].run.value) {
       ASSERT_TRUE(verdicts[n].distance);
       const Extended root = roots[*verdicts[n].nearestRoot].low;
-      const Extended distance = std::fabs(*explanation.records[n].value - root);
+      const Extended distance = std::fabs(*explanation.records[n].run.value - root);
       EXPECT_LE(std::fabs(*verdicts[n].distance - distance),
                 1e-15L * std::max<Extended>(1, distance));
     }
@@ -133,7 +133,7 @@ TEST(VerdictRules, NothingProvenNearTheValueIsUndecided) {
   stalled.index = 1;
   stalled.scanPoint = 2;
   stalled.nextScanPoint = 2.5L;
-  stalled.value = 2.2L;
+  stalled.run.value = 2.2L;
   const ScanCoverage coverage{0.6L, 8, 1e-4L, 8};
   struct Case {
     std::string name;

@@ -64,8 +64,8 @@ void Wheel(TForm1& form, QPoint at, int notches) {
 // inside the view.
 int ZoomOntoTheFirstRoot(TForm1& form) {
   const rootscan::SolveExplanation& e = form.Explainer->Explanation();
-  const double markerX = static_cast<double>(*e.records.front().value);
-  const double markerY = static_cast<double>(*e.records.front().residual);
+  const double markerX = static_cast<double>(*e.records.front().run.value);
+  const double markerY = static_cast<double>(*e.records.front().run.residual);
   const auto& root = e.certification.roots.front();
   const double rootX = static_cast<double>(root.low + (root.high - root.low) / 2);
   const double aimX = (markerX + rootX) / 2, aimY = markerY / 2;
@@ -135,8 +135,8 @@ int main(int argc, char** argv) {
     form.SetEquation(rootscan::Equation::Parse("sin(2x)=0,5", ','));
     Solve(form, "0,01");
     const rootscan::RefinementRecord& first = form.Explainer->Explanation().records.front();
-    Ready(form,
-          InView(form, static_cast<double>(*first.value), static_cast<double>(*first.residual)));
+    Ready(form, InView(form, static_cast<double>(*first.run.value),
+                       static_cast<double>(*first.run.residual)));
   } else if (std::strcmp(scene, "explain") == 0) {
     Solve(form, "0,5");
     form.Explainer->OpenDetails(1);

@@ -99,10 +99,11 @@ void ExplanationOverlay::Show(const SolveExplanation& explanation, char separato
   std::vector<Marker> bySeries;
   for (std::size_t n = 0; n < explanation.records.size(); ++n) {
     const RefinementRecord& record = explanation.records[n];
-    if (!record.value || !record.residual)
+    if (!record.run.value || !record.run.residual)
       continue;  // a fault before the value was known: nothing to mark
     const std::size_t slot = Slot(explanation.verdicts.records[n].verdict);
-    const QPointF value(static_cast<double>(*record.value), static_cast<double>(*record.residual));
+    const QPointF value(static_cast<double>(*record.run.value),
+                        static_cast<double>(*record.run.residual));
     bySeries.push_back({n, slot, static_cast<int>(points[slot].size()), value});
     points[slot].append(value);
   }
@@ -143,7 +144,7 @@ void ExplanationOverlay::ShowSecants(std::optional<std::size_t> record) {
     return;
   QList<QPointF> path;
   if (record && *record < explanation_.records.size()) {
-    const auto& trace = explanation_.records[*record].trace;
+    const auto& trace = explanation_.records[*record].run.trace;
     const auto at = [&](std::size_t i) {
       return QPointF(static_cast<double>(trace[i].x), static_cast<double>(trace[i].fx));
     };
@@ -292,9 +293,9 @@ QString ExplanationOverlay::RecordTooltip(std::size_t record) const {
   QString text = QStringLiteral("%1-й корень: %2\nзначение %3\nитераций: %4\nf(значение) = %5")
                      .arg(r.index)
                      .arg(VerdictWords(explanation_.verdicts.records[record].verdict))
-                     .arg(Number(*r.value, separator_))
-                     .arg(r.iterations)
-                     .arg(Short(*r.residual, separator_));
+                     .arg(Number(*r.run.value, separator_))
+                     .arg(r.run.iterations)
+                     .arg(Short(*r.run.residual, separator_));
   // The marker stands where the iteration stopped; the pole it crossed is elsewhere.
   if (const QString pole = PoleOfRecordText(explanation_, record, separator_); !pole.isEmpty())
     text += QLatin1Char('\n') + pole;

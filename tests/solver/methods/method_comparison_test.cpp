@@ -46,8 +46,11 @@ TEST(MethodComparison, EveryMethodOnEverySignChangeJudgedAsTheReportLines) {
         EXPECT_EQ(report.run.method, method);
         if (method == MethodId::kSecant) {
           // The report line's own refinement, run again: the same value, the same verdict.
-          EXPECT_EQ(report.run.value, record.value);
-          EXPECT_EQ(report.run.iterations, record.iterations);
+          EXPECT_EQ(report.run.value, record.run.value);
+          EXPECT_EQ(report.run.iterations, record.run.iterations);
+          EXPECT_EQ(report.run.evaluations, record.run.evaluations);
+          EXPECT_EQ(report.run.steps.size(), record.run.steps.size());
+          EXPECT_EQ(report.run.leftBracketAt, record.run.leftBracketAt);
           EXPECT_EQ(report.verdict.verdict, lineVerdict.verdict);
           EXPECT_EQ(report.verdict.nearestRoot, lineVerdict.nearestRoot);
         }

@@ -139,9 +139,9 @@ class MarkerTooltipsTest : public QObject {
     for (const Verdict verdict : verdicts) {
       rootscan::RefinementRecord record;
       record.index = static_cast<int>(explanation.records.size()) + 1;
-      record.value = 6.25L;
-      record.residual = -0.5L;
-      record.iterations = 3;
+      record.run.value = 6.25L;
+      record.run.residual = -0.5L;
+      record.run.iterations = 3;
       explanation.records.push_back(record);
       rootscan::RecordVerdict judged;
       judged.verdict = verdict;
@@ -166,9 +166,9 @@ class MarkerTooltipsTest : public QObject {
     for (const int index : {1, 2}) {
       rootscan::RefinementRecord record;
       record.index = index;
-      record.value = 5.5L;
-      record.residual = 0.25L;
-      record.iterations = 3;
+      record.run.value = 5.5L;
+      record.run.residual = 0.25L;
+      record.run.iterations = 3;
       explanation.records.push_back(record);
     }
     explanation.verdicts.records.resize(2);

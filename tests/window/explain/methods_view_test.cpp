@@ -395,7 +395,7 @@ class MethodsViewTest : public QObject {
     QCOMPARE(records.size(), std::size_t{3});
     for (int n = 0; n < 3; ++n) {
       const rootscan::RefinementRecord& record = records[static_cast<std::size_t>(n)];
-      QCOMPARE(record.method, MethodId::kBisection);
+      QCOMPARE(record.run.method, MethodId::kBisection);
       rootscan::MethodRun run;
       rootscan::RunMethod(MethodId::kBisection, rootscan::EquationFunction(equation),
                           {record.scanPoint, record.nextScanPoint, 7, 0.0001L}, run);
@@ -404,7 +404,7 @@ class MethodsViewTest : public QObject {
           QStringLiteral("%1-й корень= %2")
               .arg(n + 1)
               .arg(QString::fromStdString(rootscan::NumberToFixedText(*run.value, 7, 7, ','))));
-      QCOMPARE(*record.value, *run.value);
+      QCOMPARE(*record.run.value, *run.value);
     }
     QVERIFY(form.Memo1->toPlainText() != secantLines);
   }
