@@ -38,7 +38,7 @@ void Count(benchmark::State& state, const rootscan::Certification& result,
 void Certify(benchmark::State& state, Extended low, Extended high) {
   rootscan::Certification result;
   for (auto _ : state) {
-    result = rootscan::CertifyRoots(low, high);
+    result = rootscan::CertifyRoots(rootscan::Equation::BuiltIn(), low, high);
     benchmark::DoNotOptimize(result.roots.data());
   }
   Count(state, result);

@@ -7,7 +7,8 @@
 //                the E (after an optional sign): 2e3 is 2000, while 2e and 2ex are products
 //   names        x; the constants e, pi (also π); the functions sin cos tg|tan ctg|cot
 //                arcsin|asin arccos|acos arctg|atan arcctg|arccot sh|sinh ch|cosh th|tanh
-//                exp ln lg sqrt abs, each with a parenthesised argument; name^n(u), n natural, is name(u)^n
+//                exp ln lg sqrt abs, each with a parenthesised argument; name^n(u), n natural, is
+//                name(u)^n
 //   operators    + - * / ^ and parentheses; ^ binds tightest and groups from the right,
 //                so -x^2 is -(x^2) and 2^3^2 is 2^9; a number, x, a constant or ')' right
 //                before x, a constant, a function or '(' multiplies (2x, 3sin(x),
@@ -24,6 +25,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "equation/extended.h"
 
@@ -59,6 +61,9 @@ class Equation {
   const std::string& Text() const;  // as typed (BuiltIn: "e^x/x^3-sin^3(x)-2=0")
   std::string DisplayText() const;  // Text(), with "=0" appended when it has no '='
   bool IsBuiltIn() const;           // the built-in f, also when typed as its text
+  // The points where f is known beforehand to be unbounded, ascending: x = 0 for the
+  // built-in f; none for a typed one, whose poles only a certification can find.
+  std::vector<Extended> KnownPoles() const;
 
   // f(x); the arithmetic faults (EInvalidOp, EZeroDivide, EOverflow) arise where the
   // checked extended arithmetic raises them, as in EquationValue.

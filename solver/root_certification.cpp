@@ -591,7 +591,10 @@ bool PoleSignProven(Extended radius) {
   return arb_gt(bound, three) != 0;
 }
 
-Certification CertifyRoots(Extended low, Extended high, const CertificationLimits& limits) {
+namespace {
+
+// The built-in f: its pole at 0 is known, and the bound around it proves no root there.
+Certification CertifyBuiltInRoots(Extended low, Extended high, const CertificationLimits& limits) {
   Certification result;
   BuiltInBalls balls(result.evaluations);
   Isolation<BuiltInBalls> isolation(balls, limits, result);
@@ -606,12 +609,17 @@ Certification CertifyRoots(Extended low, Extended high, const CertificationLimit
   return result;
 }
 
+}  // namespace
+
 Certification CertifyRoots(const Equation& equation, Extended low, Extended high,
                            const CertificationLimits& limits) {
-  if (equation.IsBuiltIn())
-    return CertifyRoots(low, high, limits);
+  if (equation.IsBuiltIn()) {
+    Certification result = CertifyBuiltInRoots(low, high, limits);
+    result.knownPoles = equation.KnownPoles();
+    return result;
+  }
   Certification result;
-  result.poleAtZero = false;
+  result.knownPoles = equation.KnownPoles();
   TypedBalls balls(equation, result.evaluations);
   Isolation<TypedBalls> isolation(balls, limits, result);
   isolation.Add(low, high);
