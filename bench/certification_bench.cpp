@@ -70,8 +70,9 @@ void SolveAndExplain(benchmark::State& state, const std::string& text,
   rootscan::SolveExplanation explanation;
   for (auto _ : state) {
     ExplainingCountingView view(fields);
+    view.log.Begin(equation);
     rootscan::Solve(view, ',', equation);
-    explanation = view.log.Explain(equation);
+    explanation = view.log.Explain();
     benchmark::DoNotOptimize(explanation.verdicts.records.data());
   }
   state.counters["report_lines"] = static_cast<double>(explanation.records.size());

@@ -92,8 +92,8 @@ TEST(TypedCertification, AnFThatVanishesAllAlongGetsOnlyTheBaseWork) {
 TEST(TypedVerdicts, TellThePoleFromTheRoot) {
   // tg(x) = 0,5 changes sign at its root near 0.4636 and across its pole at pi/2.
   ExplainingView view({"0,1", "2", "0,01", "1E-10", "0,5"});
-  Solve(view, ',', Equation::Parse("tg(x)=0,5", ','));
-  const SolveExplanation e = view.log.Explain(Equation::Parse("tg(x)=0,5", ','));
+  ASSERT_EQ(view.SolveCatching(Equation::Parse("tg(x)=0,5", ',')), "");
+  const SolveExplanation e = view.log.Explain();
   ASSERT_EQ(e.records.size(), 2u);
   EXPECT_NE(e.verdicts.records[0].verdict, Verdict::kPole);
   EXPECT_LT(e.records[0].scanPoint, 0.4637L);

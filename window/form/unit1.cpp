@@ -131,9 +131,8 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
   struct ExplainAfterwards {
     RootExplainer& explainer;
     char separator;
-    const Equation& equation;
-    ~ExplainAfterwards() { explainer.SolveEnded(separator, equation); }
-  } explain{*Explainer, decimalSeparator_, solved};
+    ~ExplainAfterwards() { explainer.SolveEnded(separator); }
+  } explain{*Explainer, decimalSeparator_};
   // The report keeps the fields as typed, and the lines once the solve has ended.
   Report->SolveStarted({Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text(), Edit5->text()},
                        decimalSeparator_, solved, Explainer->Method());
@@ -143,6 +142,8 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
   } reported{*Report};
   // Each equation draws into a line of its own.
   equationLines_->Select(solved);
+  // The solve clears the report first thing: the records of the one before go with it.
+  Explainer->Log().Begin(solved);
   try {
     Solve(view, decimalSeparator_, solved);
   } catch (const std::exception& error) {
