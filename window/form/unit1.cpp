@@ -25,11 +25,12 @@
 
 namespace rootscan {
 
-TForm1::TForm1(MessagePresenter& messages, QWidget* parent)
-    : QScrollArea(parent), messages_(messages) {
+TForm1::TForm1(MessagePresenter& messages, const Equation& equation, QWidget* parent)
+    : QScrollArea(parent), messages_(messages), equation_(equation) {
   // Read before the layout: the default texts of the step fields are written with it.
   ReadDecimalSeparator();
   LoadLayout();
+  SetEquation(equation);  // Label6, the readout and the grey curve show it from the start
   Explainer = new RootExplainer(*Chart1, *Series1, *Memo1, *this);
   Report = new LabReport(*Chart1, *Memo1, *Explainer, *this);
   // What the markers' colours and the axis marks mean, after «Подробности».
