@@ -38,7 +38,7 @@ void Count(benchmark::State& state, const rootscan::Certification& result,
 void Certify(benchmark::State& state, Extended low, Extended high) {
   rootscan::Certification result;
   for (auto _ : state) {
-    result = rootscan::CertifyRoots(low, high);
+    result = rootscan::CertifyRoots(rootscan::Equation::BuiltIn(), low, high);
     benchmark::DoNotOptimize(result.roots.data());
   }
   Count(state, result);
@@ -70,8 +70,9 @@ void SolveAndExplain(benchmark::State& state, const std::string& text,
   rootscan::SolveExplanation explanation;
   for (auto _ : state) {
     ExplainingCountingView view(fields);
+    view.log.Begin(equation);
     rootscan::Solve(view, ',', equation);
-    explanation = view.log.Explain(equation);
+    explanation = view.log.Explain();
     benchmark::DoNotOptimize(explanation.verdicts.records.data());
   }
   state.counters["report_lines"] = static_cast<double>(explanation.records.size());

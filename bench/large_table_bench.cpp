@@ -83,7 +83,7 @@ class RepaintProbe : public QObject {
 void BM_LargeTableThroughTheWindow(benchmark::State& state) {
   for (auto _ : state) {
     QuietPresenter presenter;
-    rootscan::TForm1 form(presenter);
+    rootscan::TForm1 form(presenter, rootscan::Equation::BuiltIn());
     form.resize(1000, 700);
     form.show();
     QCoreApplication::processEvents();

@@ -18,7 +18,7 @@ using namespace rootscan;
 
 SolveExplanation Explained(const std::array<std::string, 5>& fields) {
   ExplainingView view(fields);
-  view.SolveCatching();
+  view.SolveCatching(Equation::BuiltIn());
   return view.log.Explain();
 }
 

@@ -26,7 +26,7 @@ void RunSolve(benchmark::State& state, const std::string& searchStep) {
   long lines = 0;
   for (auto _ : state) {
     rootscan::CountingView view({"1", "7", searchStep, "0,0001", "0,1"});
-    rootscan::Solve(view, ',');
+    rootscan::Solve(view, ',', rootscan::Equation::BuiltIn());
     lines = view.lines;
   }
   state.counters["report_lines"] = static_cast<double>(lines);

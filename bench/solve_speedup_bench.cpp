@@ -21,6 +21,10 @@ namespace {
 using Fields = std::array<std::string, 5>;
 using SolveFunction = void (*)(rootscan::SolveView&, char);
 
+void SolveBuiltIn(rootscan::SolveView& view, char separator) {
+  rootscan::Solve(view, separator, rootscan::Equation::BuiltIn());
+}
+
 struct Input {
   std::string name;
   Fields fields;
@@ -73,7 +77,7 @@ int main(int argc, char** argv) {
   bool allIdentical = true;
   for (const Input& input : kInputs) {
     const bool same = Identical(Record(rootscan::reference::LiteralSolve, input.fields),
-                                Record(rootscan::Solve, input.fields));
+                                Record(SolveBuiltIn, input.fields));
     std::printf("%-24s results identical: %s\n", input.name.c_str(), same ? "yes" : "NO");
     allIdentical = allIdentical && same;
   }
@@ -84,7 +88,7 @@ int main(int argc, char** argv) {
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("product/" + input.name).c_str(), RunSolve,
-                                 SolveFunction{rootscan::Solve}, input.fields)
+                                 SolveFunction{SolveBuiltIn}, input.fields)
         ->Unit(benchmark::kMillisecond);
   }
   benchmark::Initialize(&argc, argv);

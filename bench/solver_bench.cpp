@@ -35,7 +35,7 @@ void SolveWithSearchStep(benchmark::State& state, const std::string& searchStep)
   long points = 0;
   for (auto _ : state) {
     rootscan::CountingView view({"4", "7", searchStep, "0,0001", "0,1"});
-    rootscan::Solve(view, ',');
+    rootscan::Solve(view, ',', rootscan::Equation::BuiltIn());
     points = view.points;
   }
   state.counters["chart_points"] = static_cast<double>(points);

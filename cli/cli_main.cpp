@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
   }
 
   const bool explain = commandLine->json || commandLine->explain || commandLine->compare;
-  ConsoleView view(commandLine->fields, chart, explain, commandLine->method);
+  ConsoleView view(commandLine->fields, equation, chart, explain, commandLine->method);
   int status = kDone;
   std::string error;
   try {
@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
   }
 
   // Certifying the roots costs more than the solve: only an output that uses it pays.
-  const SolveExplanation explanation = explain ? view.log().Explain(equation) : SolveExplanation{};
+  const SolveExplanation explanation = explain ? view.log().Explain() : SolveExplanation{};
   std::vector<std::vector<MethodReport>> methods;
   if (commandLine->json || commandLine->compare)
     methods = CompareMethodsOnEveryRecord(EquationFunction(equation), explanation);

@@ -2,9 +2,9 @@
 
 namespace rootscan {
 
-ConsoleView::ConsoleView(const std::array<std::string, 5>& fields, std::FILE* chart, bool explain,
-                         MethodId method)
-    : fields_(fields), chart_(chart), explain_(explain), method_(method) {}
+ConsoleView::ConsoleView(const std::array<std::string, 5>& fields, const Equation& equation,
+                         std::FILE* chart, bool explain, MethodId method)
+    : fields_(fields), equation_(equation), chart_(chart), explain_(explain), method_(method) {}
 
 std::string ConsoleView::FieldText(int field) {
   return fields_.at(field - 1);
@@ -12,7 +12,7 @@ std::string ConsoleView::FieldText(int field) {
 
 void ConsoleView::ClearReport() {
   report_.clear();
-  log_.Clear();
+  log_.Begin(equation_);  // the solve action clears the report first
 }
 
 void ConsoleView::AppendReportLine(const std::string& line) {

@@ -15,9 +15,10 @@ namespace rootscan {
 // kept until the action ends, messages to standard error, chart points to an open file.
 class ConsoleView : public SolveView {
  public:
-  // With `explain`, the view keeps the refinement records for an explanation.
-  ConsoleView(const std::array<std::string, 5>& fields, std::FILE* chart, bool explain = false,
-              MethodId method = MethodId::kSecant);
+  // `equation` is the one the view's solves are given. With `explain`, the view keeps the
+  // refinement records for an explanation, in a log begun with that equation.
+  ConsoleView(const std::array<std::string, 5>& fields, const Equation& equation, std::FILE* chart,
+              bool explain = false, MethodId method = MethodId::kSecant);
 
   std::string FieldText(int field) override;
   void ClearReport() override;
@@ -38,6 +39,7 @@ class ConsoleView : public SolveView {
 
  private:
   std::array<std::string, 5> fields_;  // a copy: the view may outlive the texts it was given
+  Equation equation_;
   std::FILE* chart_;
   std::vector<std::string> report_;
   bool explain_;

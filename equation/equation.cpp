@@ -45,6 +45,12 @@ bool Equation::IsBuiltIn() const {
   return builtIn_;
 }
 
+std::vector<Extended> Equation::KnownPoles() const {
+  if (builtIn_)
+    return {0};
+  return {};
+}
+
 Extended Equation::Value(Extended x) const {
   // The hand-written evaluation gives the tree's bits (tested), only faster.
   return builtIn_ ? EquationValue(x) : TreeValue(*tree_, x);

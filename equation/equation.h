@@ -25,6 +25,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "equation/extended.h"
 
@@ -75,6 +76,9 @@ class Equation {
   const std::string& Text() const;  // as typed (BuiltIn: "e^x/x^3-sin^3(x)-2=0")
   std::string DisplayText() const;  // Text(), with "=0" appended when it has no '='
   bool IsBuiltIn() const;           // the built-in f, also when typed as its text
+  // The points where f is known beforehand to be unbounded, ascending: x = 0 for the
+  // built-in f; none for a typed one, whose poles only a certification can find.
+  std::vector<Extended> KnownPoles() const;
 
   // f(x); the arithmetic faults (EInvalidOp, EZeroDivide, EOverflow) arise where the
   // checked extended arithmetic raises them, as in EquationValue.

@@ -105,6 +105,10 @@ Outcome Record(void (*solve)(rootscan::SolveView&, char), const Input& input) {
   return outcome;
 }
 
+void SolveBuiltIn(rootscan::SolveView& view, char separator) {
+  rootscan::Solve(view, separator, rootscan::Equation::BuiltIn());
+}
+
 bool SamePoints(const std::vector<rootscan::ChartPoint>& a,
                 const std::vector<rootscan::ChartPoint>& b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const auto& p, const auto& q) {
@@ -116,7 +120,7 @@ bool SamePoints(const std::vector<rootscan::ChartPoint>& a,
 class Checker {
  public:
   explicit Checker(const Input& input)
-      : input_(input), outcome_(Record(rootscan::Solve, input)), view_(outcome_.view) {}
+      : input_(input), outcome_(Record(SolveBuiltIn, input)), view_(outcome_.view) {}
 
   void Run() {
     const bool failed = outcome_.error != Outcome::kNone;

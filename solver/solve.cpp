@@ -398,10 +398,6 @@ void Solve(SolveView& view, char decimalSeparator, const Equation& equation) {
   });
 }
 
-void Solve(SolveView& view, char decimalSeparator) {
-  Solve(view, decimalSeparator, Equation::BuiltIn());
-}
-
 void SolveThroughTree(SolveView& view, char decimalSeparator, const Equation& equation) {
   SolveWith(view, decimalSeparator, TypedCurve{equation});
 }

@@ -2,27 +2,28 @@
 #include "solver/solve_explanation.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace rootscan {
 
-void RefinementLog::Clear() {
+void RefinementLog::Begin(const Equation& equation) {
+  equation_ = equation;
   records_.clear();
   coverage_.reset();
   cancelled_.reset();
 }
 
 SolveExplanation RefinementLog::Explain(const CertificationLimits& limits) const {
-  return Explain(Equation::BuiltIn(), limits);
-}
-
-SolveExplanation RefinementLog::Explain(const Equation& equation,
-                                        const CertificationLimits& limits) const {
+  if (!equation_ && (!records_.empty() || coverage_))
+    throw std::logic_error("refinement records without the equation they refine");
   SolveExplanation explanation;
+  explanation.equation = equation_;
   explanation.records = records_;
   explanation.coverage = coverage_;
   explanation.cancelled = cancelled_;
   if (!coverage_)
     return explanation;
+  const Equation& equation = *equation_;
   // A refinement that faulted had found its sign change: its bracket was covered too.
   Extended upTo = coverage_->reached;
   for (const RefinementRecord& record : records_)

@@ -1,7 +1,8 @@
-// Everything that explains one solve: the refinement records, how far the scan got, the
-// certified roots of the part it covered, and the verdicts that tie them together. A view
-// keeps a RefinementLog and forwards the solve action's records to it; the window and the
-// command line both explain from it.
+// Everything that explains one solve: the equation solved, the refinement records, how far
+// the scan got, the certified roots of the part it covered, and the verdicts that tie them
+// together. A view keeps a RefinementLog, begun with the equation the solve is given, and
+// forwards the solve action's records to it; the window and the command line both explain
+// from it.
 #pragma once
 
 #include <optional>
@@ -20,6 +21,7 @@ struct Cancellation {
 };
 
 struct SolveExplanation {
+  std::optional<Equation> equation;  // the one solved; missing when none was
   std::vector<RefinementRecord> records;
   std::optional<ScanCoverage> coverage;  // missing when the solve ended before its scan
   // The certification covers [A, certifiedUpTo]: B, or where an early end left the scan.
@@ -31,18 +33,20 @@ struct SolveExplanation {
 
 class RefinementLog {
  public:
-  void Clear();
+  // A solve of `equation` starts: what the log held of an earlier one goes.
+  void Begin(const Equation& equation);
   void Keep(const RefinementRecord& record) { records_.push_back(record); }
   void ScanEnded(const ScanCoverage& coverage) { coverage_ = coverage; }
   // The view ended the solve at the user's wish, after drawing the table up to x.
   void Cancelled(Extended lastTablePoint) { cancelled_ = Cancellation{lastTablePoint}; }
 
   const std::vector<RefinementRecord>& records() const { return records_; }
+  // Certifies the roots of the equation the log was begun with, as far as the scan got, and
+  // judges the records by them. Throws std::logic_error when records came in before Begin.
   SolveExplanation Explain(const CertificationLimits& limits = {}) const;
-  // The same for the equation that was solved.
-  SolveExplanation Explain(const Equation& equation, const CertificationLimits& limits = {}) const;
 
  private:
+  std::optional<Equation> equation_;
   std::vector<RefinementRecord> records_;
   std::optional<ScanCoverage> coverage_;
   std::optional<Cancellation> cancelled_;

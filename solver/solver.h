@@ -93,7 +93,5 @@ inline constexpr std::uint32_t kChartRed = 255;
 // each root and reports it. Input mistakes go to ShowMessage; EConvertError and
 // EMathError propagate to the caller, which shows them in its error box.
 void Solve(SolveView& view, char decimalSeparator, const Equation& equation);
-// The same with the built-in equation.
-void Solve(SolveView& view, char decimalSeparator);
 
 }  // namespace rootscan

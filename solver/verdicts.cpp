@@ -49,11 +49,14 @@ bool UnknownNear(Extended x, Extended tau, const ScanCoverage& coverage, Extende
   return certifiedUpTo < coverage.end && x + tau > certifiedUpTo;
 }
 
-// The built-in f changes sign by a jump across its pole at 0. A typed f does so across a
-// pole the certification pinned inside the bracket, where it found no root.
+// f changes sign by a jump across a pole the equation knows (the built-in f's at 0) that
+// lies strictly between the scan points, or across a pole the certification pinned inside
+// the bracket, where it found no root.
 bool AcrossAPole(const RefinementRecord& record, const Certification& certification) {
-  if (certification.poleAtZero)
-    return record.scanPoint < 0 && 0 < record.nextScanPoint;
+  for (const Extended pole : certification.knownPoles) {
+    if (record.scanPoint < pole && pole < record.nextScanPoint)
+      return true;
+  }
   const auto inside = [&](const Enclosure& e) {
     return InBracket(record, e.low + (e.high - e.low) / 2);
   };

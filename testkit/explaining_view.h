@@ -17,15 +17,13 @@ class ExplainingView : public RecordingView {
   bool KeepsRefinementRecords() override { return true; }
   void KeepRefinementRecord(const RefinementRecord& record) override { log.Keep(record); }
   void ScanEnded(const ScanCoverage& coverage) override { log.ScanEnded(coverage); }
-  void ClearReport() override {
-    RecordingView::ClearReport();
-    log.Clear();
-  }
 
-  // Solves with ',' as the separator; returns the error box text, if any.
-  std::string SolveCatching() {
+  // Solves `equation` with ',' as the separator, the log begun with it; returns the error
+  // box text, if any.
+  std::string SolveCatching(const Equation& equation) {
+    log.Begin(equation);
     try {
-      Solve(*this, ',');
+      Solve(*this, ',', equation);
     } catch (const std::exception& e) {
       return ErrorBoxText(e);
     }

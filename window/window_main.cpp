@@ -78,8 +78,7 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral("rootscan"));
 
   ModalPresenter messages(ApplicationTitle(QCoreApplication::applicationFilePath()));
-  TForm1 Form1(messages);
-  Form1.SetEquation(equation);
+  TForm1 Form1(messages, equation);
   Form1.show();
   return QApplication::exec();
 }

@@ -18,6 +18,7 @@ using certification::BuiltInBalls;
 using certification::Isolation;
 using certification::TypedBalls;
 
+// The built-in f: its pole at 0 is known, and the bound around it proves no root there.
 Certification CertifyBuiltIn(Extended low, Extended high, const CertificationLimits& limits) {
   Certification result;
   BuiltInBalls balls(result.evaluations);
@@ -36,7 +37,6 @@ Certification CertifyBuiltIn(Extended low, Extended high, const CertificationLim
 Certification CertifyTyped(const Equation& equation, Extended low, Extended high,
                            const CertificationLimits& limits) {
   Certification result;
-  result.poleAtZero = false;
   TypedBalls balls(equation, result.evaluations);
   Isolation<TypedBalls> isolation(balls, limits, result);
   isolation.Add(low, high);
@@ -47,16 +47,14 @@ Certification CertifyTyped(const Equation& equation, Extended low, Extended high
 
 }  // namespace
 
-Certification CertifyRoots(Extended low, Extended high, const CertificationLimits& limits) {
-  return CertifyBuiltIn(low, high, limits);
-}
-
 Certification CertifyRoots(const Equation& equation, Extended low, Extended high,
                            const CertificationLimits& limits) {
-  return equation.Visit(Overloaded{
+  Certification result = equation.Visit(Overloaded{
       [&](BuiltInForm) { return CertifyBuiltIn(low, high, limits); },
       [&](TreeForm) { return CertifyTyped(equation, low, high, limits); },
   });
+  result.knownPoles = equation.KnownPoles();
+  return result;
 }
 
 }  // namespace rootscan

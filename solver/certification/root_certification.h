@@ -40,19 +40,18 @@ struct Certification {
   std::vector<CertifiedRoot> roots;
   std::vector<Enclosure> undecided;  // ascending, apart from one another
   int evaluations = 0;
-  // Typed equations: undecided pieces too narrow to halve where f is unbounded (its ball
-  // is not finite), ascending. The built-in f has its one pole at 0 instead.
+  // Undecided pieces too narrow to halve where f is unbounded (its ball is not finite),
+  // ascending. The poles the equation knows beforehand are not among them.
   std::vector<Enclosure> poles = {};
-  bool poleAtZero = true;
+  std::vector<Extended> knownPoles = {};  // the equation's KnownPoles(), exact
   // Ascending: f is proven continuous on each and of opposite signs at its ends, so each
   // holds a root; but f' may vanish there, so that root may be multiple (or there may be
   // three). As narrow as the signs of f's ball allow.
   std::vector<Enclosure> existence = {};
 };
 
-// Every root of the built-in f in [low, high] (the pole at 0 holds none).
-Certification CertifyRoots(Extended low, Extended high, const CertificationLimits& limits = {});
-// Every root of a typed f in [low, high]; the built-in equation is certified as above.
+// Every root of f in [low, high]. The built-in f's pole at 0 holds none: a bound proves
+// its sign near 0.
 Certification CertifyRoots(const Equation& equation, Extended low, Extended high,
                            const CertificationLimits& limits = {});
 

@@ -4,6 +4,7 @@
 
 #include "solver/texts/bracket_text.h"
 #include "solver/texts/certification_texts.h"
+#include "solver/texts/number_texts.h"
 #include "solver/texts/verdict_texts.h"
 #include "solver/verdicts.h"
 
@@ -19,6 +20,8 @@ class Writer {
   std::string Number(Extended x) const { return ReportNumberText(x, separator_); }
   // A certified root: more digits than a report line, so that both can be told apart.
   std::string Root(Extended x) const { return RootNumberText(x, separator_); }
+  // A number known exactly, such as a known pole: no zeros after its last digit.
+  std::string Exact(Extended x) const { return ExactNumberText(x, separator_); }
   // A distance or a residual: two digits are enough.
   std::string Short(Extended x) const { return ShortNumberText(x, separator_); }
   std::string Interval(Extended low, Extended high) const {
@@ -33,11 +36,13 @@ class Writer {
   char separator_;
 };
 
-// Where the pole lies: x = 0 for the built-in f, else the pole the certification pinned
-// in the bracket.
+// Where the pole lies: a pole the equation knows (x = 0 for the built-in f), written as
+// the exact number it is, else the pole the certification pinned in the bracket.
 std::string PoleText(const Certification& c, const RefinementRecord& r, const Writer& w) {
-  if (c.poleAtZero)
-    return "x = 0";
+  for (const Extended pole : c.knownPoles) {
+    if (r.scanPoint < pole && pole < r.nextScanPoint)
+      return "x = " + w.Exact(pole);
+  }
   for (const Enclosure& pole : c.poles) {
     const Extended middle = pole.low + (pole.high - pole.low) / 2;
     if (r.scanPoint <= middle && middle <= r.nextScanPoint)

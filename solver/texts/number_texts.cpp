@@ -16,6 +16,17 @@ std::string RootNumberText(Extended x, char separator) {
   return NumberToFixedText(x, 15, 10, separator);
 }
 
+std::string ExactNumberText(Extended x, char separator) {
+  std::string text = RootNumberText(x, separator);
+  const std::size_t point = text.find(separator);
+  if (point == std::string::npos || text.find_first_of("Ee") != std::string::npos)
+    return text;
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.size() == point + 1)
+    text.pop_back();
+  return text;
+}
+
 std::string ShortNumberText(Extended x, char separator) {
   char text[32];
   std::snprintf(text, sizeof text, "%.2Le", x);

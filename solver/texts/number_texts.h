@@ -13,6 +13,9 @@ std::string ReportNumberText(Extended x, char separator);  // as a report line: 
 std::string MethodValueText(Extended x, char separator);   // a method's value: 12 decimals
 // A certified root: ten decimals, more than a report line shows.
 std::string RootNumberText(Extended x, char separator);
+// A number known exactly, such as a pole the equation knows: as a certified root, without
+// the zeros after its last digit, "0" for 0 and "1,5" for 1.5.
+std::string ExactNumberText(Extended x, char separator);
 // A distance or a residual: two digits, "9,90e-03".
 std::string ShortNumberText(Extended x, char separator);
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "equation/equation.h"
 
@@ -260,6 +261,16 @@ TEST(Notation, KnowsTheBuiltInEquationHoweverItIsTyped) {
   }
   for (const char* text : {"e^x/x^3-sin^3(x)-3", "e^x/x^3-sin^3(x)-2-0", "exp(x)/x^3-sin(x)^3-2"})
     EXPECT_FALSE(Equation::Parse(text, ',').IsBuiltIn()) << text;
+}
+
+// Only the built-in f is known to have a pole before anything is certified; a typed one
+// with a pole (1/x) leaves it to the certification to find.
+TEST(Notation, KnowsThePolesOfTheBuiltInEquationOnly) {
+  EXPECT_EQ(Equation::BuiltIn().KnownPoles(), std::vector<Extended>{0});
+  EXPECT_EQ(Equation::Parse(" e ^ x / x ^ 3 - sin ^ 3 ( x ) - 2", ',').KnownPoles(),
+            std::vector<Extended>{0});
+  for (const char* text : {"1/x", "e^x/x^3-sin^3(x)-3", "x^3-2x-5"})
+    EXPECT_TRUE(Equation::Parse(text, ',').KnownPoles().empty()) << text;
 }
 
 TEST(Notation, ShowsTheTextWithItsRightSide) {

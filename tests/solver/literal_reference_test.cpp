@@ -58,8 +58,8 @@ void ExpectSameOutcome(const Outcome& fast, const Outcome& literal) {
 void ExpectIdenticalResults(const std::array<std::string, 5>& fields) {
   const Outcome literal = Record(
       [](SolveView& view, char separator) { reference::LiteralSolve(view, separator); }, fields);
-  const Outcome fast =
-      Record([](SolveView& view, char separator) { Solve(view, separator); }, fields);
+  const Outcome fast = Record(
+      [](SolveView& view, char separator) { Solve(view, separator, Equation::BuiltIn()); }, fields);
   ExpectSameOutcome(fast, literal);
   // The built-in text through the tree and the interval proofs: the same again.
   const Outcome general = Record(

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -35,11 +36,12 @@ TEST(RefinementRecords, KeepingThemChangesNothingTheUserSees) {
     ExplainingView explaining(fields);
     std::string plainError;
     try {
-      Solve(plain, ',');
+      Solve(plain, ',', Equation::BuiltIn());
     } catch (const std::exception& e) {
       plainError = ErrorBoxText(e);
     }
-    EXPECT_EQ(explaining.SolveCatching(), plainError) << fields[0] << " " << fields[1];
+    EXPECT_EQ(explaining.SolveCatching(Equation::BuiltIn()), plainError)
+        << fields[0] << " " << fields[1];
     EXPECT_EQ(explaining.report, plain.report) << fields[0] << " " << fields[1];
     EXPECT_EQ(explaining.points.size(), plain.points.size());
   }
@@ -48,7 +50,7 @@ TEST(RefinementRecords, KeepingThemChangesNothingTheUserSees) {
 TEST(RefinementRecords, TraceTheIterationFromXAndBToTheReportedValue) {
   for (const Fields& fields : kInputs) {
     ExplainingView view(fields);
-    const std::string error = view.SolveCatching();
+    const std::string error = view.SolveCatching(Equation::BuiltIn());
     const auto& records = view.log.records();
     const Extended A = TextToNumber(fields[0], ','), B = TextToNumber(fields[1], ','),
                    H = TextToNumber(fields[2], ','), eps = TextToNumber(fields[3], ',');
@@ -111,7 +113,7 @@ TEST(RefinementRecords, AFaultKeepsTheTraceUpToIt) {
   // The scan point 4.5 is B itself: both starting points are 4.5, and the first secant is
   // 0/0 before any new point exists.
   ExplainingView sameStart({"4", "4,5", "0,5", "0,0001", "0,1"});
-  EXPECT_EQ(sameStart.SolveCatching(), "Invalid floating point operation.");
+  EXPECT_EQ(sameStart.SolveCatching(Equation::BuiltIn()), "Invalid floating point operation.");
   ASSERT_EQ(sameStart.log.records().size(), 1u);
   const RefinementRecord& r = sameStart.log.records()[0];
   EXPECT_EQ(r.run.stopped, RefinementStop::kFault);
@@ -125,7 +127,7 @@ TEST(RefinementRecords, AFaultKeepsTheTraceUpToIt) {
 TEST(RefinementRecords, TheScanTellsHowFarItGot) {
   {
     ExplainingView done({"4", "7", "0,01", "0,0001", "0,1"});
-    ASSERT_EQ(done.SolveCatching(), "");
+    ASSERT_EQ(done.SolveCatching(Equation::BuiltIn()), "");
     const auto explanation = done.log.Explain();
     ASSERT_TRUE(explanation.coverage);
     EXPECT_EQ(explanation.coverage->start, 4);
@@ -136,7 +138,7 @@ TEST(RefinementRecords, TheScanTellsHowFarItGot) {
   {
     // A refinement overflows far out: the scan got as far as its scan point.
     ExplainingView faulted({"-20", "8", "0,01", "0,1", "0,1"});
-    ASSERT_EQ(faulted.SolveCatching(), "Floating point overflow.");
+    ASSERT_EQ(faulted.SolveCatching(Equation::BuiltIn()), "Floating point overflow.");
     const auto explanation = faulted.log.Explain();
     ASSERT_TRUE(explanation.coverage);
     EXPECT_EQ(explanation.coverage->reached, faulted.log.records().back().scanPoint);
@@ -145,7 +147,7 @@ TEST(RefinementRecords, TheScanTellsHowFarItGot) {
   {
     // The search step cannot move X at 1e20: the scan stops at A with a message.
     ExplainingView stuck({"-1E20", "-9,9999E19", "1", "0,0001", "1E18"});
-    ASSERT_EQ(stuck.SolveCatching(), "");
+    ASSERT_EQ(stuck.SolveCatching(Equation::BuiltIn()), "");
     ASSERT_EQ(stuck.messages.size(), 1u);
     const auto explanation = stuck.log.Explain();
     ASSERT_TRUE(explanation.coverage);
@@ -154,11 +156,46 @@ TEST(RefinementRecords, TheScanTellsHowFarItGot) {
   {
     // The table fails before the scan: nothing was scanned, nothing is certified.
     ExplainingView noScan({"4", "7", "0,01", "0,0001", "1,2,3"});
-    ASSERT_NE(noScan.SolveCatching(), "");
+    ASSERT_NE(noScan.SolveCatching(Equation::BuiltIn()), "");
     const auto explanation = noScan.log.Explain();
     EXPECT_FALSE(explanation.coverage);
     EXPECT_TRUE(explanation.certification.roots.empty());
   }
+}
+
+// The log explains the equation it was begun with, and a new beginning drops the records
+// of the solve before, so that no explanation pairs one equation with another's records.
+TEST(RefinementLog, ExplainsTheEquationItWasBegunWith) {
+  ExplainingView view({"-3", "3", "0,01", "0,0001", "0,1"});
+  ASSERT_EQ(view.SolveCatching(Equation::BuiltIn()), "");
+  const std::size_t builtInRecords = view.log.records().size();
+  ASSERT_GT(builtInRecords, 0u);  // among them the jump across the pole at 0
+  const SolveExplanation builtIn = view.log.Explain();
+  ASSERT_TRUE(builtIn.equation.has_value());
+  EXPECT_TRUE(*builtIn.equation == Equation::BuiltIn());
+  EXPECT_EQ(builtIn.certification.knownPoles, std::vector<Extended>{0});
+
+  const Equation typed = Equation::Parse("x^3-2x-5", ',');
+  view.log.Begin(typed);
+  EXPECT_TRUE(view.log.records().empty());
+  const SolveExplanation begun = view.log.Explain();
+  EXPECT_TRUE(*begun.equation == typed);
+  EXPECT_FALSE(begun.coverage);
+
+  ASSERT_EQ(view.SolveCatching(typed), "");
+  const SolveExplanation solved = view.log.Explain();
+  EXPECT_TRUE(*solved.equation == typed);
+  EXPECT_TRUE(solved.certification.knownPoles.empty());
+  ASSERT_EQ(solved.certification.roots.size(), 1u);
+  EXPECT_EQ(solved.records.size(), 1u);
+}
+
+TEST(RefinementLog, RefusesToExplainRecordsOfNoEquation) {
+  RefinementLog empty;
+  EXPECT_FALSE(empty.Explain().equation);  // nothing solved, nothing to explain
+  RefinementLog unbegun;
+  unbegun.Keep(RefinementRecord{});
+  EXPECT_THROW(unbegun.Explain(), std::logic_error);
 }
 
 }  // namespace

@@ -89,6 +89,10 @@ struct SolveEndCase {
 };
 
 // Solved with the decimal point, as on the command line.
+void SolveBuiltIn(SolveView& view, char separator) {
+  Solve(view, separator, Equation::BuiltIn());
+}
+
 RecordingView SolveWith(void (*solve)(SolveView&, char), const std::array<std::string, 5>& fields) {
   RecordingView view(fields);
   solve(view, '.');
@@ -124,7 +128,7 @@ TEST(ScanEnd, APointJustPastTheBoundIsNotScannedAndOneWithinTheMarginIs) {
   };
   for (const SolveEndCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const RecordingView fast = SolveWith(Solve, c.fields);
+    const RecordingView fast = SolveWith(SolveBuiltIn, c.fields);
     const RecordingView literal = SolveWith(reference::LiteralSolve, c.fields);
     EXPECT_EQ(fast.report, std::vector<std::string>{c.line});
     EXPECT_EQ(literal.report, std::vector<std::string>{c.line});

@@ -51,7 +51,7 @@ TEST(SolveBudget, RefusesATableThatWouldPassTheBudgetAfterItsFirstPoint) {
   };
   for (const BudgetCase& c : cases) {
     LimitedView view(c.fields, c.allowed, 0);
-    Solve(view, ',');
+    Solve(view, ',', Equation::BuiltIn());
     EXPECT_EQ(view.points.size(), c.points) << c.name;
     if (c.refused) {
       EXPECT_EQ(view.messages, std::vector<std::string>{kTableTooLarge}) << c.name;
@@ -65,7 +65,7 @@ TEST(SolveBudget, RefusesATableThatWouldPassTheBudgetAfterItsFirstPoint) {
 
 TEST(SolveBudget, DefaultViewsTakeTheSameBudget) {
   RecordingView view({"4", "7", "0,01", "0,0001", "0,000000001"});
-  Solve(view, ',');
+  Solve(view, ',', Equation::BuiltIn());
   EXPECT_EQ(view.messages, std::vector<std::string>{kTableTooLarge});
 }
 
@@ -99,7 +99,7 @@ TEST(SolveBudget, ARefusalCausedByEarlierPointsNamesTheClearCommand) {
   };
   for (const auto& c : cases) {
     HoldingView view({"4", "7", "0,01", "0,0001", c.tableStep}, c.held);
-    Solve(view, ',');
+    Solve(view, ',', Equation::BuiltIn());
     EXPECT_EQ(view.messages.empty() ? std::string() : view.messages.front(), c.message) << c.name;
   }
 }
@@ -107,7 +107,7 @@ TEST(SolveBudget, ARefusalCausedByEarlierPointsNamesTheClearCommand) {
 TEST(SolveCancel, EndsTheActionWhereItIsKeepingWhatItAdded) {
   // 3e5 scan points: progress is reported during the scan, after the table's 31 points.
   LimitedView view({"4", "7", "0,00001", "0,0001", "0,1"}, SolveView::kChartPointBudget, 1);
-  Solve(view, ',');
+  Solve(view, ',', Equation::BuiltIn());
   EXPECT_EQ(view.shares.size(), 1u);
   EXPECT_EQ(view.points.size(), 31u);
   EXPECT_TRUE(view.report.empty()) << "cancelled before the first root's scan point";
@@ -116,7 +116,7 @@ TEST(SolveCancel, EndsTheActionWhereItIsKeepingWhatItAdded) {
 
 TEST(SolveCancel, CancellingTheTableStopsBeforeTheScan) {
   LimitedView view({"4", "7", "0,01", "0,0001", "0,0001"}, SolveView::kChartPointBudget, 1);
-  Solve(view, ',');
+  Solve(view, ',', Equation::BuiltIn());
   EXPECT_EQ(view.shares.size(), 1u);
   EXPECT_GT(view.points.size(), 1000u);
   EXPECT_LT(view.points.size(), 30001u);
@@ -125,7 +125,7 @@ TEST(SolveCancel, CancellingTheTableStopsBeforeTheScan) {
 
 TEST(SolveProgress, ReportsGrowingSharesOfTheWork) {
   LimitedView view({"4", "7", "0,00001", "0,0001", "0,0001"}, SolveView::kChartPointBudget, 0);
-  Solve(view, ',');
+  Solve(view, ',', Equation::BuiltIn());
   ASSERT_GE(view.shares.size(), 5u);
   for (std::size_t i = 0; i < view.shares.size(); ++i) {
     EXPECT_GE(view.shares[i], 0.0);
@@ -141,7 +141,7 @@ TEST(SolveProgress, FollowsTheShareOfTheIntervalCoveredNotThePoints) {
   // 3e11 scan points: progress is told by the share covered, so no more than a thousand
   // times, growing to the end, and the cancel of the first call comes before any root.
   LimitedView view({"4", "7", "1E-11", "0,0001", "0,1"}, SolveView::kChartPointBudget, 0);
-  Solve(view, ',');
+  Solve(view, ',', Equation::BuiltIn());
   ASSERT_GE(view.shares.size(), 10u);
   EXPECT_LE(view.shares.size(), 1001u);
   for (std::size_t i = 1; i < view.shares.size(); ++i)
@@ -151,7 +151,7 @@ TEST(SolveProgress, FollowsTheShareOfTheIntervalCoveredNotThePoints) {
                                                    "3-й корень= 6,1320010"}));
 
   LimitedView cancelled({"4", "7", "1E-11", "0,0001", "0,1"}, SolveView::kChartPointBudget, 1);
-  Solve(cancelled, ',');
+  Solve(cancelled, ',', Equation::BuiltIn());
   EXPECT_EQ(cancelled.shares.size(), 1u);
   EXPECT_LT(cancelled.shares.front(), 0.1);
   EXPECT_TRUE(cancelled.report.empty());

@@ -48,7 +48,7 @@ TEST_P(SolveOutcome, ShowsTheReportPointsAndMessages) {
   RecordingView view(expected.fields);
   std::string error;
   try {
-    Solve(view, ',');
+    Solve(view, ',', Equation::BuiltIn());
   } catch (const std::exception& e) {
     error = ErrorBoxText(e);
   }
@@ -218,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Solve, TabulatesFromTheStartInTableSteps) {
   RecordingView view(kDefault);
-  Solve(view, ',');
+  Solve(view, ',', Equation::BuiltIn());
   ASSERT_EQ(view.points.size(), 31u);
   EXPECT_EQ(view.points.front().x, 4.0);
   // 30 extended additions of 0.1 end a little below 7, which rounds to 7 as a double.
@@ -241,7 +241,7 @@ TEST(Solve, KeepsWhatWasAddedBeforeAFault) {
   // From 4 to 6 in steps of 0.5: the root near 4.6 is reported, then the last scan point is
   // exactly 6 with a sign change up to 6.5, and the refinement from 6 and 6 fails.
   RecordingView view({"4", "6", "0,5", "0,0001", "0,1"});
-  EXPECT_THROW(Solve(view, ','), EInvalidOp);
+  EXPECT_THROW(Solve(view, ',', Equation::BuiltIn()), EInvalidOp);
   EXPECT_EQ(view.points.size(), 21u);
   ASSERT_FALSE(view.report.empty());
   EXPECT_EQ(view.report.front().rfind("1-й корень= ", 0), 0u);
@@ -251,22 +251,22 @@ TEST(Solve, KeepsWhatWasAddedBeforeAFault) {
 
 TEST(Solve, ClearsTheReportOfTheLastSolve) {
   RecordingView view(kDefault);
-  Solve(view, ',');
+  Solve(view, ',', Equation::BuiltIn());
   view.fields = With(2, "4");
-  Solve(view, ',');
+  Solve(view, ',', Equation::BuiltIn());
   EXPECT_TRUE(view.report.empty());
   EXPECT_EQ(view.points.size(), 31u);
 }
 
 TEST(Solve, ReadsAndWritesNumbersWithTheGivenSeparator) {
   RecordingView pointView({"4", "7", "0.01", "0.0001", "0.1"});
-  Solve(pointView, '.');
+  Solve(pointView, '.', Equation::BuiltIn());
   EXPECT_EQ(pointView.report,
             (Lines{"1-й корень= 4.5952970", "2-й корень= 5.1605590", "3-й корень= 6.1320010"}));
 
   RecordingView commaTexts(kDefault);
   try {
-    Solve(commaTexts, '.');
+    Solve(commaTexts, '.', Equation::BuiltIn());
     FAIL() << "the comma texts were accepted under the point";
   } catch (const EConvertError& e) {
     EXPECT_STREQ(e.what(), "'0,01' is not a valid floating point value");
@@ -279,7 +279,7 @@ TEST(Solve, CountsTheSignChangeAcrossThePole) {
   // sign change like any other; its refinement from -0,2 and 0,5 runs on to the root near
   // 1,0191, outside the interval.
   RecordingView view({"-0,5", "0,5", "0,3", "0,0001", "0,3"});
-  Solve(view, ',');
+  Solve(view, ',', Equation::BuiltIn());
   EXPECT_EQ(view.points.size(), 4u);
   EXPECT_EQ(view.report, Lines{"1-й корень= 1,0191220"});
 }

@@ -47,7 +47,7 @@ class Verdicts : public ::testing::TestWithParam<Case> {};
 TEST_P(Verdicts, JudgeEveryLineAndNameTheMissedRoots) {
   const Case& c = GetParam();
   ExplainingView view(c.fields);
-  view.SolveCatching();
+  view.SolveCatching(Equation::BuiltIn());
   const SolveExplanation explanation = view.log.Explain();
   const auto& roots = explanation.certification.roots;
   ASSERT_EQ(roots.size(), c.certified.size());

@@ -306,14 +306,13 @@ void ChartView::ShowReadout(QPointF position) {
     return;
   const QPointF inChart = chart()->mapFromScene(mapToScene(position.toPoint()));
   const QRectF area = chart()->plotArea();
-  if (!area.contains(inChart) || series_->Count() == 0) {
+  // A chart not told its f has no value to show.
+  if (!area.contains(inChart) || series_->Count() == 0 || !readoutFunction_) {
     HideReadout();
     return;
   }
   readout_->setText(
-      readoutFunction_
-          ? ValueReadoutText(ValueAt(position).x(), series_->DecimalSeparator(), readoutFunction_)
-          : ValueReadoutText(ValueAt(position).x(), series_->DecimalSeparator()));
+      ValueReadoutText(ValueAt(position).x(), series_->DecimalSeparator(), readoutFunction_));
   readout_->setPos(area.left() + kReadoutMargin, area.top() + kReadoutMargin);
   readout_->show();
 }

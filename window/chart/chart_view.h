@@ -70,7 +70,8 @@ class ChartView : public QChartView {
   // Hides the readout until the pointer moves again, so that a picture of the chart shows
   // the chart alone.
   void HideReadout();
-  // The f that the readout evaluates: the equation being solved.
+  // The f that the readout evaluates: the equation the window holds. Without one the
+  // readout stays hidden.
   void SetReadoutFunction(std::function<long double(long double)> f);
 
  signals:

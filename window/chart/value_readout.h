@@ -1,6 +1,5 @@
 // The value under the pointer: x where the pointer stands and f(x) evaluated there with
-// the equation being solved (the solver's EquationValue unless another is given), not read
-// off the drawn line, shown in a corner of the plot.
+// the equation the window holds, not read off the drawn line, shown in a corner of the plot.
 #pragma once
 
 #include <QString>
@@ -13,6 +12,6 @@ namespace rootscan {
 // "x = 4,5953  f(x) = -0,000012345" in the given decimal symbol, with the digits a double
 // holds; where f faults (at the pole, beyond the exponent range) f(x) reads "—".
 QString ValueReadoutText(double x, QChar decimalSeparator,
-                         const std::function<Extended(Extended)>& f = EquationValue);
+                         const std::function<Extended(Extended)>& f);
 
 }  // namespace rootscan

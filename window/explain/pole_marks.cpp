@@ -26,13 +26,15 @@ std::vector<Extended> ProvenPoles(const SolveExplanation& e) {
   std::vector<Extended> poles;
   if (!e.coverage)
     return poles;  // nothing was scanned, so nothing was proven
-  if (e.certification.poleAtZero) {
-    if (e.coverage->start <= 0 && 0 <= e.certifiedUpTo)
-      poles.push_back(0);
-    return poles;
+  // The equation's own poles within what was certified, then those the certification
+  // pinned.
+  for (const Extended pole : e.certification.knownPoles) {
+    if (e.coverage->start <= pole && pole <= e.certifiedUpTo)
+      poles.push_back(pole);
   }
   for (const Enclosure& pole : e.certification.poles)
     poles.push_back(Middle(pole));
+  std::sort(poles.begin(), poles.end());
   return poles;
 }
 

@@ -20,8 +20,9 @@ namespace rootscan {
 
 class LineSeries;
 
-// The poles in the part of [A, B] the explanation covers, ascending; for a typed f the
-// middle of each place where it proved f unbounded.
+// The poles in the part of [A, B] the explanation covers, ascending: those the equation
+// knows (the built-in f's at 0), and the middle of each place where the certification
+// proved f unbounded.
 std::vector<Extended> ProvenPoles(const SolveExplanation& explanation);
 
 // The pole that record `record` crossed: the proven pole inside its bracket, if any.

@@ -39,13 +39,8 @@ RootExplainer::RootExplainer(ChartView& chart, LineSeries& line, QPlainTextEdit&
 }
 
 void RootExplainer::SolveEnded(char separator) {
-  SolveEnded(separator, Equation::BuiltIn());
-}
-
-void RootExplainer::SolveEnded(char separator, const Equation& equation) {
   separator_ = separator;
-  equation_ = equation;
-  explanation_ = log_.Explain(equation);
+  explanation_ = log_.Explain();
   // Grey while the box is empty, and never part of its text: the report lines stay as
   // they are.
   report_.setPlaceholderText(CancellationText(explanation_, separator));
@@ -67,11 +62,12 @@ void RootExplainer::OpenDetails(std::optional<std::size_t> record) {
     connect(details_, &DetailsWindow::RecordSelected, this, [this](int row) {
       overlay_->ShowSecants(row < 0 ? std::nullopt
                                     : std::optional<std::size_t>(static_cast<std::size_t>(row)));
-      // Every method on the line's sign change, judged as the line is.
+      // Every method on the line's sign change, judged as the line is, for the equation
+      // that line's solve was given (a row means a solve that kept records).
       details_->Methods()->Show(
-          row < 0
+          row < 0 || !explanation_.equation
               ? std::vector<MethodReport>{}
-              : CompareMethods(EquationFunction(equation_),
+              : CompareMethods(EquationFunction(*explanation_.equation),
                                explanation_.records[static_cast<std::size_t>(row)], explanation_),
           separator_);
     });

@@ -10,7 +10,6 @@
 #include <memory>
 #include <optional>
 
-#include "equation/equation.h"
 #include "solver/solve_explanation.h"
 
 class QAction;
@@ -34,12 +33,11 @@ class RootExplainer : public QObject {
   // `chart`, its `line` and `report` belong to the window, which owns this object too.
   RootExplainer(ChartView& chart, LineSeries& line, QPlainTextEdit& report, QWidget& window);
 
-  // Where the solve action's records go.
+  // Where the solve action's records go; the solve begins it with the equation it solves.
   RefinementLog& Log() { return log_; }
-  // After every solve, however it ended: its roots are certified for `equation`, the one
-  // solved (the built-in one when not given).
+  // After every solve, however it ended: its roots are certified for the equation the log
+  // was begun with.
   void SolveEnded(char separator);
-  void SolveEnded(char separator, const Equation& equation);
 
   // Opens «Подробности» (or raises it), with record `record` selected if given.
   void OpenDetails(std::optional<std::size_t> record = std::nullopt);
@@ -71,7 +69,6 @@ class RootExplainer : public QObject {
   RefinementLog log_;
   SolveExplanation explanation_;
   char separator_ = ',';
-  Equation equation_ = Equation::BuiltIn();  // the latest solve's, for the methods' runs
   QAction* detailsAction_;
   ExplanationOverlay* overlay_;
   DetailsWindow* details_ = nullptr;

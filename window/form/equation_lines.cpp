@@ -41,7 +41,8 @@ QColor EquationLines::ColourOfLine(int line) {
 }
 
 void EquationLines::Select(const Equation& equation) {
-  if (equation.IsBuiltIn()) {
+  // The same tree as the built-in f, however typed, keeps the series' own line.
+  if (equation == Equation::BuiltIn()) {
     series_.SetCurrentLine(0);
     return;
   }

@@ -24,9 +24,7 @@ std::string FormView::FieldText(int field) {
 }
 
 void FormView::ClearReport() {
-  ClearReportBox(report_);
-  if (records_ != nullptr)
-    records_->Clear();
+  ClearReportBox(report_);  // its owner begins the log with the solve's equation
 }
 
 void FormView::AppendReportLine(const std::string& line) {

@@ -33,7 +33,8 @@ class FormView : public SolveView {
   std::uint64_t ChartPointsAllowed() override;
   std::uint64_t ChartPointsHeld() override;
   bool KeepGoing(double shareDone) override;
-  // With a log, the refinements' records go there, for the roots to be explained.
+  // With a log, the refinements' records go there, for the roots to be explained; the
+  // owner begins it with the equation solved.
   bool KeepsRefinementRecords() override { return records_ != nullptr; }
   void KeepRefinementRecord(const RefinementRecord& record) override;
   void ScanEnded(const ScanCoverage& coverage) override;

@@ -25,11 +25,12 @@
 
 namespace rootscan {
 
-TForm1::TForm1(MessagePresenter& messages, QWidget* parent)
-    : QScrollArea(parent), messages_(messages) {
+TForm1::TForm1(MessagePresenter& messages, const Equation& equation, QWidget* parent)
+    : QScrollArea(parent), messages_(messages), equation_(equation) {
   // Read before the layout: the default texts of the step fields are written with it.
   ReadDecimalSeparator();
   LoadLayout();
+  SetEquation(equation);  // Label6, the readout and the grey curve show it from the start
   Explainer = new RootExplainer(*Chart1, *Series1, *Memo1, *this);
   Report = new LabReport(*Chart1, *Memo1, *Explainer, *this);
   // What the markers' colours and the axis marks mean, after «Подробности».
@@ -131,9 +132,8 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
   struct ExplainAfterwards {
     RootExplainer& explainer;
     char separator;
-    const Equation& equation;
-    ~ExplainAfterwards() { explainer.SolveEnded(separator, equation); }
-  } explain{*Explainer, decimalSeparator_, solved};
+    ~ExplainAfterwards() { explainer.SolveEnded(separator); }
+  } explain{*Explainer, decimalSeparator_};
   // The report keeps the fields as typed, and the lines once the solve has ended.
   Report->SolveStarted({Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text(), Edit5->text()},
                        decimalSeparator_, solved, Explainer->Method());
@@ -143,6 +143,8 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
   } reported{*Report};
   // Each equation draws into a line of its own.
   equationLines_->Select(solved);
+  // The solve clears the report first thing: the records of the one before go with it.
+  Explainer->Log().Begin(solved);
   try {
     Solve(view, decimalSeparator_, solved);
   } catch (const std::exception& error) {

@@ -30,8 +30,9 @@ class TForm1 : public QScrollArea {
   Q_OBJECT
 
  public:
-  // Messages and errors go to `messages`, which must outlive the window.
-  explicit TForm1(MessagePresenter& messages, QWidget* parent = nullptr);
+  // Messages and errors go to `messages`, which must outlive the window. The solves use
+  // `equation` until the user edits Label6.
+  TForm1(MessagePresenter& messages, const Equation& equation, QWidget* parent = nullptr);
 
   // The components, in the layout's order of declaration; the window owns them all.
   EntryField* Edit1;
@@ -65,7 +66,7 @@ class TForm1 : public QScrollArea {
   // «Сохранить отчёт…»: the latest solve as a lab report.
   LabReport* Report;
 
-  // The equation that solves use: the built-in one until the user edits Label6.
+  // The equation that solves use: the window's first until the user edits Label6.
   const Equation& CurrentEquation() const { return equation_; }
   // Takes `equation` for the following solves, and shows it in Label6.
   void SetEquation(const Equation& equation);
@@ -91,7 +92,7 @@ class TForm1 : public QScrollArea {
 
   MessagePresenter& messages_;
   char decimalSeparator_ = '.';
-  Equation equation_ = Equation::BuiltIn();
+  Equation equation_;
   EquationLines* equationLines_ = nullptr;
 };
 

@@ -13,7 +13,6 @@
 #include "window/chart/chart_layout.h"
 #include "window/chart/chart_view.h"
 #include "window/chart/line_series.h"
-#include "window/chart/true_curve.h"
 #include "window/form/entry_field.h"
 #include "window/form/equation_label.h"
 #include "window/form/push_buttons.h"
@@ -73,10 +72,11 @@ void TForm1::LoadLayout() {
   Label3 = MakeLabel(client, "Label3", QStringLiteral("Погрешность"), {392, 8, 182, 37}, 32);
   Label4 = MakeLabel(client, "Label4", QStringLiteral("Шаг таблицы"), {608, 8, 175, 37}, 32);
   Label5 = MakeLabel(client, "Label5", QStringLiteral("Корни уравнения:"), {512, 368, 210, 29}, 24);
-  // The equation's label has room for the built-in text and keeps it; a longer equation
-  // is shortened in it (EquationLabel).
-  Label6 = new EquationLabel(QStringLiteral("Исходное уравнение: "),
-                             QStringLiteral("e^x/x^3-sin^3(x)-2=0"), client);
+  // The equation's label has room for the built-in text, whatever equation it shows; a
+  // longer equation is shortened in it (EquationLabel).
+  Label6 = new EquationLabel(
+      QStringLiteral("Исходное уравнение: "),
+      QString::fromUtf8(kBuiltInEquationText.data(), kBuiltInEquationText.size()), client);
   Label6->setObjectName(QStringLiteral("Label6"));
   Label6->setFont(SansSerifFont(24));
   Label6->setGeometry(QRect(QPoint(8, 360), QSize(470, 29).expandedTo(Label6->sizeHint())));
@@ -108,8 +108,6 @@ void TForm1::LoadLayout() {
   Series1->SetLabelSeparators(QLatin1Char(decimalSeparator_), locale().groupSeparator());
   // A file that cannot be written is an error like any other: the error box tells why.
   Chart1->showError = [this](const QString& reason) { messages_.ShowError(reason); };
-  // The grey curve under the red line samples the equation the solve action tabulates.
-  Chart1->Curve()->SetFunction(&EquationValue);
 
   Button1 = new QPushButton(QStringLiteral("Решить"), client);
   Button1->setObjectName(QStringLiteral("Button1"));

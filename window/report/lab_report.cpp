@@ -75,8 +75,10 @@ SolveForReport LabReport::Contents() const {
   if (const QString cancelled = CancellationText(report.explanation, report.separator);
       !cancelled.isEmpty())
     report.notes.push_back(cancelled.toStdString());
-  report.methods =
-      CompareMethodsOnEveryRecord(EquationFunction(solve_->equation), report.explanation);
+  // The methods run on the equation the explanation's records refine (none, no records).
+  if (report.explanation.equation)
+    report.methods = CompareMethodsOnEveryRecord(EquationFunction(*report.explanation.equation),
+                                                 report.explanation);
   return report;
 }
 

@@ -50,7 +50,7 @@ class LabReport : public QObject {
   struct Solve {
     std::array<std::string, 5> fields;
     char separator = ',';
-    Equation equation = Equation::BuiltIn();
+    Equation equation;
     MethodId method = MethodId::kSecant;
     std::vector<std::string> lines;
     std::optional<std::string> error;

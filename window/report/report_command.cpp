@@ -78,8 +78,7 @@ int WriteReportWithoutDisplay(const ProgramOptions& options, const char* program
   QApplication application(qtArgc, qtArgv);
 
   StandardErrorPresenter messages;
-  TForm1 form(messages);
-  form.SetEquation(equation);
+  TForm1 form(messages, equation);
   form.Explainer->SetMethod(options.method);
   EntryField* fields[] = {form.Edit1, form.Edit2, form.Edit3, form.Edit4, form.Edit5};
   for (std::size_t n = 0; n < options.fields.size(); ++n)

@@ -46,7 +46,7 @@ TEST(RootCertification, FindsEveryRootInATightProvenEnclosure) {
   };
   for (const Interval& interval : intervals) {
     SCOPED_TRACE(interval.name);
-    const Certification c = CertifyRoots(interval.low, interval.high);
+    const Certification c = CertifyRoots(Equation::BuiltIn(), interval.low, interval.high);
     EXPECT_TRUE(c.undecided.empty());
     ASSERT_EQ(c.roots.size(), interval.roots.size());
     for (std::size_t n = 0; n < c.roots.size(); ++n) {
@@ -73,7 +73,7 @@ TEST(RootCertification, OutOfItsLimitsItSaysUndecidedNotRootFree) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const Certification result = CertifyRoots(0.6L, 7, c.limits);
+    const Certification result = CertifyRoots(Equation::BuiltIn(), 0.6L, 7, c.limits);
     ASSERT_FALSE(result.undecided.empty());
     // Every root is either certified or inside an undecided region.
     for (int root = 0; root < 4; ++root) {
@@ -99,7 +99,7 @@ TEST(RootCertification, ThePoleIsExcludedByAProofOfTheSignNearIt) {
     EXPECT_GT(EquationValue(x), 0) << x;
     EXPECT_LT(EquationValue(-x), 0) << x;
   }
-  const Certification nearPole = CertifyRoots(-kPoleRadius, kPoleRadius);
+  const Certification nearPole = CertifyRoots(Equation::BuiltIn(), -kPoleRadius, kPoleRadius);
   EXPECT_TRUE(nearPole.roots.empty());
   EXPECT_TRUE(nearPole.undecided.empty());
   EXPECT_EQ(nearPole.evaluations, 0) << "the proof, not a search, settles the pole's neighbourhood";

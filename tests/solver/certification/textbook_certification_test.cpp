@@ -75,8 +75,9 @@ TEST_P(TextbookEquations, AreCertifiedWithTheirMultiplicitiesAndExplained) {
   const Textbook& t = GetParam();
   const Equation equation = Equation::Parse(t.equation, ',');
   ExplainingView view(t.fields);
+  view.log.Begin(equation);
   Solve(view, ',', equation);
-  const SolveExplanation e = view.log.Explain(equation);
+  const SolveExplanation e = view.log.Explain();
   const Certification& c = e.certification;
 
   // Every root simple or exact: nothing left undecided.
@@ -241,8 +242,9 @@ TEST(TextbookEquations, AScanPointWhereFRoundsToZeroHidesTheRootBesideIt) {
   ASSERT_NE(tenth, 1);
   ASSERT_EQ(equation.Value(tenth), 0);
   ExplainingView view({"0", "4", "0,1", "0,0001", "0,1"});
+  view.log.Begin(equation);
   Solve(view, ',', equation);
-  const SolveExplanation e = view.log.Explain(equation);
+  const SolveExplanation e = view.log.Explain();
   ASSERT_EQ(e.certification.roots.size(), 3u);
   ASSERT_FALSE(e.verdicts.missed.empty());
   const MissedRoot& first = e.verdicts.missed.front();

@@ -60,6 +60,19 @@ TEST(TypedCertification, FindsNoRootAcrossAPole) {
   ASSERT_EQ(c.poles.size(), 1u);
   EXPECT_LE(c.poles[0].low, 1);
   EXPECT_GE(c.poles[0].high, 1);
+  EXPECT_TRUE(c.knownPoles.empty()) << "a typed f's pole is found, not known";
+}
+
+// The certification carries the poles the equation knows, the built-in one's also when it
+// was typed, so that the verdicts and the texts ask the certification, not the equation.
+TEST(TypedCertification, CarriesTheEquationsKnownPoles) {
+  for (const char* text : {"e^x/x^3-sin^3(x)-2=0", "(e^x)/(x^3)-(sin^3(x))-2"}) {
+    const Equation equation = Equation::Parse(text, ',');
+    EXPECT_EQ(CertifyRoots(equation, -1, 1).knownPoles, std::vector<Extended>{0}) << text;
+  }
+  EXPECT_EQ(CertifyRoots(Equation::BuiltIn(), 4, 5).knownPoles, std::vector<Extended>{0})
+      << "known whether or not the interval holds it";
+  EXPECT_TRUE(CertifyRoots(Equation::Parse("x^3-2x-5", ','), -3, 3).knownPoles.empty());
 }
 
 // Every split point of an f that is 0 all along is an exact root whose multiplicity no order
@@ -79,8 +92,8 @@ TEST(TypedCertification, AnFThatVanishesAllAlongGetsOnlyTheBaseWork) {
 TEST(TypedVerdicts, TellThePoleFromTheRoot) {
   // tg(x) = 0,5 changes sign at its root near 0.4636 and across its pole at pi/2.
   ExplainingView view({"0,1", "2", "0,01", "1E-10", "0,5"});
-  Solve(view, ',', Equation::Parse("tg(x)=0,5", ','));
-  const SolveExplanation e = view.log.Explain(Equation::Parse("tg(x)=0,5", ','));
+  ASSERT_EQ(view.SolveCatching(Equation::Parse("tg(x)=0,5", ',')), "");
+  const SolveExplanation e = view.log.Explain();
   ASSERT_EQ(e.records.size(), 2u);
   EXPECT_NE(e.verdicts.records[0].verdict, Verdict::kPole);
   EXPECT_LT(e.records[0].scanPoint, 0.4637L);

@@ -98,12 +98,13 @@ TEST(BoundReference, ErrorsBoundsAndConditionsAgreeWithFiftyDigits) {
     SCOPED_TRACE(g.Text());
     const Equation equation = Equation::Parse(g.Text(), '.');
     ExplainingView view({"-2", "2", "0,05", "1E-12", "0,5"});
+    view.log.Begin(equation);
     try {
       Solve(view, ',', equation);
     } catch (const EMathError&) {
       // a method-free fault of the program's own secant: what was kept is still measured
     }
-    const SolveExplanation explanation = view.log.Explain(equation);
+    const SolveExplanation explanation = view.log.Explain();
     const auto all = CompareMethodsOnEveryRecord(EquationFunction(equation), explanation);
     const std::vector<Real> roots = ReferenceRoots(g, -2.5, 2.5);
     for (std::size_t r = 0; r < all.size(); ++r) {

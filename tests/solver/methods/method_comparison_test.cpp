@@ -29,7 +29,7 @@ TEST(MethodComparison, EveryMethodOnEverySignChangeJudgedAsTheReportLines) {
   for (const Fields& fields : kInputs) {
     SCOPED_TRACE(fields[0] + " " + fields[1] + " " + fields[2]);
     ExplainingView view(fields);
-    view.SolveCatching();
+    view.SolveCatching(Equation::BuiltIn());
     const SolveExplanation explanation = view.log.Explain();
     const auto all =
         CompareMethodsOnEveryRecord(EquationFunction(Equation::BuiltIn()), explanation);
@@ -83,7 +83,7 @@ TEST(MethodComparison, EveryMethodOnEverySignChangeJudgedAsTheReportLines) {
 // the certified enclosure, with neither bounds nor conditions.
 TEST(MethodComparison, AFunctionWithoutTheEquationIsMeasuredPlainly) {
   ExplainingView view({"4", "7", "0,01", "1E-12", "0,1"});
-  view.SolveCatching();
+  view.SolveCatching(Equation::BuiltIn());
   const SolveExplanation explanation = view.log.Explain();
   const auto plain =
       CompareMethods(testing::BuiltInEquation(), explanation.records[0], explanation);
@@ -112,7 +112,7 @@ TEST(MethodComparison, AFunctionWithoutTheEquationIsMeasuredPlainly) {
 
 TEST(MethodComparison, NoScanNoComparison) {
   ExplainingView view({"4", "3", "0,01", "0,0001", "0,1"});  // the interval is refused
-  view.SolveCatching();
+  view.SolveCatching(Equation::BuiltIn());
   const SolveExplanation explanation = view.log.Explain();
   ASSERT_FALSE(explanation.coverage);
   RefinementRecord record;

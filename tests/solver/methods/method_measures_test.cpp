@@ -26,8 +26,9 @@ struct Solved {
 Solved SolveAndCompare(const std::string& text, const Fields& fields) {
   Solved solved{text.empty() ? Equation::BuiltIn() : Equation::Parse(text, ','), {}, {}};
   ExplainingView view(fields);
+  view.log.Begin(solved.equation);
   Solve(view, ',', solved.equation);
-  solved.explanation = view.log.Explain(solved.equation);
+  solved.explanation = view.log.Explain();
   solved.methods =
       CompareMethodsOnEveryRecord(EquationFunction(solved.equation), solved.explanation);
   return solved;

@@ -26,6 +26,7 @@ struct ShownChart {
     view.resize(777, 281);
     series = rootscan::LayOutChart(view, QColor(240, 240, 240));
     series->SetLabelSeparators(QLatin1Char(','), QStringLiteral(" "));
+    view.SetReadoutFunction(&rootscan::EquationValue);  // the table's f
     AddTable(from, to, step);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));

@@ -126,7 +126,8 @@ class ChartReadingTest : public QObject {
     }
     QCoreApplication::processEvents();
     const QString after = chart.view.ReadoutText();
-    QCOMPARE(after, rootscan::ValueReadoutText(chart.ValueAt(pointer).x(), QLatin1Char(',')));
+    QCOMPARE(after, rootscan::ValueReadoutText(chart.ValueAt(pointer).x(), QLatin1Char(','),
+                                               rootscan::EquationValue));
     if (move != Move::kWheelIn)  // one notch keeps the point under the pointer
       QVERIFY2(after != before, qPrintable(after));
   }

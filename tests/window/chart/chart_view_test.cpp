@@ -39,6 +39,7 @@ struct Chart {
     view.resize(777, 281);
     series = rootscan::LayOutChart(view, QColor(240, 240, 240));
     series->SetLabelSeparators(QLatin1Char(','), QStringLiteral(" "));
+    view.SetReadoutFunction(&rootscan::EquationValue);  // the table's f
     for (double x = from; x <= to + step / 2; x += step) {
       // A table across the pole passes within rounding of 0, where f is huge.
       if (x != 0)
@@ -294,7 +295,7 @@ class ChartViewTest : public QObject {
     chart.Mouse(QEvent::MouseMove, inside, Qt::NoButton, Qt::NoButton);
     const QString text = chart.view.ReadoutText();
     const double x = chart.ValueAt(inside).x();
-    QCOMPARE(text, rootscan::ValueReadoutText(x, QLatin1Char(',')));
+    QCOMPARE(text, rootscan::ValueReadoutText(x, QLatin1Char(','), rootscan::EquationValue));
     // f evaluated at x, not read off the line.
     const QStringList parts = text.split(QStringLiteral("   f(x) = "));
     QCOMPARE(parts.size(), 2);
@@ -306,11 +307,17 @@ class ChartViewTest : public QObject {
 
     chart.Mouse(QEvent::MouseMove, QPoint(2, 2), Qt::NoButton, Qt::NoButton);
     QVERIFY(chart.view.ReadoutText().isEmpty());
+
+    // A chart not told its f shows no value rather than some other equation's.
+    chart.view.SetReadoutFunction({});
+    chart.Mouse(QEvent::MouseMove, inside, Qt::NoButton, Qt::NoButton);
+    QVERIFY(chart.view.ReadoutText().isEmpty());
   }
 
   void ReadoutAtThePoleHasNoValue() {
-    QCOMPARE(rootscan::ValueReadoutText(0, QLatin1Char(',')), QStringLiteral("x = 0   f(x) = —"));
-    QCOMPARE(rootscan::ValueReadoutText(4.5, QLatin1Char(',')),
+    QCOMPARE(rootscan::ValueReadoutText(0, QLatin1Char(','), rootscan::EquationValue),
+             QStringLiteral("x = 0   f(x) = —"));
+    QCOMPARE(rootscan::ValueReadoutText(4.5, QLatin1Char(','), rootscan::EquationValue),
              QStringLiteral("x = 4,5   f(x) = ") +
                  QString::number(static_cast<double>(rootscan::EquationValue(4.5)), 'g', 15)
                      .replace(QLatin1Char('.'), QLatin1Char(',')));

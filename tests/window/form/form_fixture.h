@@ -13,7 +13,7 @@
 
 struct ShownForm {
   RecordingPresenter presenter;
-  rootscan::TForm1 form{presenter};
+  rootscan::TForm1 form{presenter, rootscan::Equation::BuiltIn()};
 
   ShownForm() {
     form.show();

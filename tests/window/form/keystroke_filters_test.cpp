@@ -194,7 +194,7 @@ class KeystrokeFiltersTest : public QObject {
   // with its text and selection as they were.
   void RefusalInTheRealBoxKeepsTheSelection() {
     rootscan::ModalPresenter boxes(QStringLiteral("Rootscan"));
-    rootscan::TForm1 form(boxes);
+    rootscan::TForm1 form(boxes, rootscan::Equation::BuiltIn());
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     form.Edit4->setFocus(Qt::MouseFocusReason);

@@ -157,7 +157,7 @@ class LongSolveTest : public QObject {
     rootscan::RecordingView table({fields[0].toStdString(), fields[1].toStdString(),
                                    fields[2].toStdString(), fields[3].toStdString(),
                                    fields[4].toStdString()});
-    rootscan::Solve(table, ',');
+    rootscan::Solve(table, ',', rootscan::Equation::BuiltIn());
     const rootscan::OrderedPoints& points = form.Series1->Points();
     QCOMPARE(points.Committed(), table.points.size());
     QVERIFY(points.Committed() > 1'900'000);

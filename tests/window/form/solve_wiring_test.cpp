@@ -231,7 +231,7 @@ class SolveWiringTest : public QObject {
   // The real error box, and the window usable once it is closed.
   void RealErrorBoxShowsTheError() {
     rootscan::ModalPresenter boxes(QStringLiteral("Rootscan"));
-    rootscan::TForm1 form(boxes);
+    rootscan::TForm1 form(boxes, rootscan::Equation::BuiltIn());
     form.show();
     QVERIFY(QTest::qWaitForWindowActive(&form));
     form.Edit1->setText(QStringLiteral("1.5"));

@@ -330,7 +330,7 @@ class TypedEquationTest : public QObject {
     QCOMPARE(entry->cursorPosition(), fault);
     QCOMPARE(QApplication::focusWidget(), entry);
     QCOMPARE(form.Label6->text(), kBuiltInLabel);
-    QVERIFY(form.CurrentEquation().IsBuiltIn());
+    QVERIFY(form.CurrentEquation() == rootscan::Equation::BuiltIn());
     // Typing goes on where the fault is; Escape then gives up.
     TypeKey(Qt::Key_Escape);
     QVERIFY(form.Label6->Entry() == nullptr);

@@ -23,13 +23,13 @@ struct ExpectedSolve {
 inline ExpectedSolve SolveAsTheCommandLine(const std::array<std::string, 5>& fields,
                                            const Equation& equation, MethodId method,
                                            char separator = ',') {
-  ConsoleView view(fields, nullptr, true, method);
+  ConsoleView view(fields, equation, nullptr, true, method);
   try {
     Solve(view, separator, equation);
   } catch (const std::exception&) {
     // A fault ends the solve; what it had is explained all the same.
   }
-  ExpectedSolve expected{view.report(), view.log().Explain(equation), {}};
+  ExpectedSolve expected{view.report(), view.log().Explain(), {}};
   expected.methods = CompareMethodsOnEveryRecord(EquationFunction(equation), expected.explanation);
   return expected;
 }
