@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/counting_view.h"
@@ -59,7 +60,9 @@ class ExplainingCountingView : public rootscan::CountingView {
  public:
   using CountingView::CountingView;
   bool KeepsRefinementRecords() override { return true; }
-  void KeepRefinementRecord(const rootscan::RefinementRecord& record) override { log.Keep(record); }
+  void KeepRefinementRecord(rootscan::RefinementRecord&& record) override {
+    log.Keep(std::move(record));
+  }
   void ScanEnded(const rootscan::ScanCoverage& coverage) override { log.ScanEnded(coverage); }
   rootscan::RefinementLog log;
 };

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "solver/solve_explanation.h"
@@ -27,7 +28,7 @@ class ConsoleView : public SolveView {
                         std::uint32_t colour) override;
   void ShowMessage(const std::string& text) override;
   bool KeepsRefinementRecords() override { return explain_; }
-  void KeepRefinementRecord(const RefinementRecord& record) override { log_.Keep(record); }
+  void KeepRefinementRecord(RefinementRecord&& record) override { log_.Keep(std::move(record)); }
   void ScanEnded(const ScanCoverage& coverage) override { log_.ScanEnded(coverage); }
   MethodId RefinementMethod() override { return method_; }
 

@@ -3,6 +3,8 @@
 // every fault are the method's own (for the secant, RefineRoot's).
 #include "solver/refinement_record.h"
 
+#include <utility>
+
 #include "solver/methods/equation_function.h"
 #include "solver/methods/run_method.h"
 #include "solver/secant_iteration.h"
@@ -31,7 +33,7 @@ Extended RefinementRecorder::Refine(Extended B, Extended Eps) {
               {record_.scanPoint, record_.nextScanPoint, B, Eps}, record_.run);
   } catch (const EMathError&) {
     if (keeping_)
-      view_.KeepRefinementRecord(record_);
+      view_.KeepRefinementRecord(std::move(record_));
     throw;
   }
   return *record_.run.value;
@@ -41,7 +43,7 @@ void RefinementRecorder::Reported(const std::string& line) {
   if (!keeping_)
     return;
   record_.line = line;
-  view_.KeepRefinementRecord(record_);
+  view_.KeepRefinementRecord(std::move(record_));
 }
 
 }  // namespace rootscan

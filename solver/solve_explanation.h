@@ -6,10 +6,11 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
-#include "solver/refinement_record.h"
 #include "solver/certification/root_certification.h"
+#include "solver/refinement_record.h"
 #include "solver/verdicts.h"
 
 namespace rootscan {
@@ -35,7 +36,7 @@ class RefinementLog {
  public:
   // A solve of `equation` starts: what the log held of an earlier one goes.
   void Begin(const Equation& equation);
-  void Keep(const RefinementRecord& record) { records_.push_back(record); }
+  void Keep(RefinementRecord&& record) { records_.push_back(std::move(record)); }
   void ScanEnded(const ScanCoverage& coverage) { coverage_ = coverage; }
   // The view ended the solve at the user's wish, after drawing the table up to x.
   void Cancelled(Extended lastTablePoint) { cancelled_ = Cancellation{lastTablePoint}; }

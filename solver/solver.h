@@ -74,7 +74,8 @@ class SolveView {
   // A view that explains the roots asks for a record of every refinement. Tracing costs a
   // little, so only such a view pays for it.
   virtual bool KeepsRefinementRecords() { return false; }
-  virtual void KeepRefinementRecord(const RefinementRecord& /*record*/) {}
+  // The record is the view's to keep: the solve has no more use for it.
+  virtual void KeepRefinementRecord(RefinementRecord&& /*record*/) {}
   // How far the scan got, told once when it ends, also when a fault ends it; so it must
   // not throw.
   virtual void ScanEnded(const ScanCoverage& /*coverage*/) {}

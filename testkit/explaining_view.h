@@ -15,7 +15,7 @@ class ExplainingView : public RecordingView {
   using RecordingView::RecordingView;
 
   bool KeepsRefinementRecords() override { return true; }
-  void KeepRefinementRecord(const RefinementRecord& record) override { log.Keep(record); }
+  void KeepRefinementRecord(RefinementRecord&& record) override { log.Keep(std::move(record)); }
   void ScanEnded(const ScanCoverage& coverage) override { log.ScanEnded(coverage); }
 
   // Solves `equation` with ',' as the separator, the log begun with it; returns the error

@@ -7,6 +7,7 @@
 // the program's own secant: the run keeps what it had, and the fault goes on to the caller.
 #pragma once
 
+#include <boost/container/static_vector.hpp>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -52,7 +53,8 @@ struct MethodStep {
   // What the stopping test compares with the tolerance: the step, except for the combined
   // method, whose two ends must come closer than the tolerance.
   Extended tested = 0;
-  std::vector<StepLine> lines;
+  // At most three: the combined method draws its tangent and two chords.
+  boost::container::static_vector<StepLine, 3> lines;
   // Bisection: the interval this step halved. Combined method: the enclosure after it.
   std::optional<Enclosure> bracket;
 };

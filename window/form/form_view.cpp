@@ -57,8 +57,8 @@ bool FormView::KeepGoing(double shareDone) {
   return goOn;
 }
 
-void FormView::KeepRefinementRecord(const RefinementRecord& record) {
-  records_->Keep(record);
+void FormView::KeepRefinementRecord(RefinementRecord&& record) {
+  records_->Keep(std::move(record));
 }
 
 void FormView::ScanEnded(const ScanCoverage& coverage) {

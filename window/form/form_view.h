@@ -36,7 +36,7 @@ class FormView : public SolveView {
   // With a log, the refinements' records go there, for the roots to be explained; the
   // owner begins it with the equation solved.
   bool KeepsRefinementRecords() override { return records_ != nullptr; }
-  void KeepRefinementRecord(const RefinementRecord& record) override;
+  void KeepRefinementRecord(RefinementRecord&& record) override;
   void ScanEnded(const ScanCoverage& coverage) override;
   // The method chosen in the report box's menu «Метод уточнения».
   void SetRefinementMethod(MethodId method) { method_ = method; }
