@@ -43,10 +43,6 @@ Extended Arccot(Extended u) {
   return u > 0 ? angle : angle + std::numbers::pi_v<Extended>;
 }
 
-Extended CheckedFunction(Function function, Extended u) {
-  return RuleOf(function).value(u);
-}
-
 Extended NodeValue(const EquationNode& node, const Extended* values, Extended x) {
   // Read only by the operations that have operands: the first node has none to read.
   const auto operand = [&] { return values[node.a]; };
@@ -73,7 +69,7 @@ Extended NodeValue(const EquationNode& node, const Extended* values, Extended x)
     case Operation::kPower:
       return CheckedPower(operand(), values[node.b]);
     case Operation::kFunction:
-      return CheckedPowerN(CheckedFunction(node.function, operand()), node.count);
+      return CheckedPowerN(RuleOf(node.function).value(operand()), node.count);
   }
   return 0;
 }

@@ -49,20 +49,14 @@ bool UnknownNear(Extended x, Extended tau, const ScanCoverage& coverage, Extende
   return certifiedUpTo < coverage.end && x + tau > certifiedUpTo;
 }
 
-// f changes sign by a jump across a pole the equation knows (the built-in f's at 0) that
-// lies strictly between the scan points, or across a pole the certification pinned inside
-// the bracket, where it found no root.
+// f changes sign by a jump across a pole the equation knows; across one the certification
+// pinned, only where it found no root in the bracket.
 bool AcrossAPole(const RefinementRecord& record, const Certification& certification) {
-  for (const Extended pole : certification.knownPoles) {
-    if (record.scanPoint < pole && pole < record.nextScanPoint)
-      return true;
-  }
-  const auto inside = [&](const Enclosure& e) {
-    return InBracket(record, e.low + (e.high - e.low) / 2);
-  };
-  const bool pole = std::any_of(certification.poles.begin(), certification.poles.end(), inside);
-  const bool root = std::any_of(certification.roots.begin(), certification.roots.end(), inside);
-  return pole && !root;
+  const std::optional<BracketPole> pole = PoleInBracket(record, certification);
+  if (!pole || pole->known)
+    return pole.has_value();
+  return std::none_of(certification.roots.begin(), certification.roots.end(),
+                      [&](const Enclosure& e) { return InBracket(record, Midpoint(e)); });
 }
 
 // The multiple root or existence enclosure that a no_root line stopped short of, if any:
@@ -192,6 +186,19 @@ bool FindsARoot(Verdict verdict) {
 
 Extended VerdictTolerance(Extended tolerance) {
   return std::max(tolerance, Extended{1e-7L});
+}
+
+std::optional<BracketPole> PoleInBracket(const RefinementRecord& record,
+                                         const Certification& certification) {
+  for (const Extended pole : certification.knownPoles) {
+    if (record.scanPoint < pole && pole < record.nextScanPoint)
+      return BracketPole{pole, true};
+  }
+  for (const Enclosure& pole : certification.poles) {
+    if (InBracket(record, Midpoint(pole)))
+      return BracketPole{Midpoint(pole), false};
+  }
+  return std::nullopt;
 }
 
 Verdicts JudgeRecords(const std::vector<RefinementRecord>& records, const ScanCoverage& coverage,

@@ -89,6 +89,15 @@ Extended VerdictTolerance(Extended tolerance);
 
 // `equation`, the one solved, tells where f was 0 at a scan point; without it only a scan
 // point inside a root's enclosure counts as at_scan_point.
+// A pole inside a record's bracket: one the equation knows, strictly between the scan
+// points (the built-in f's at 0), else the middle of one the certification pinned there.
+struct BracketPole {
+  Extended x;
+  bool known;  // the equation's own, an exact number
+};
+std::optional<BracketPole> PoleInBracket(const RefinementRecord& record,
+                                         const Certification& certification);
+
 Verdicts JudgeRecords(const std::vector<RefinementRecord>& records, const ScanCoverage& coverage,
                       Extended certifiedUpTo, const Certification& certification,
                       const Equation* equation = nullptr);

@@ -39,16 +39,10 @@ class Writer {
 // Where the pole lies: a pole the equation knows (x = 0 for the built-in f), written as
 // the exact number it is, else the pole the certification pinned in the bracket.
 std::string PoleText(const Certification& c, const RefinementRecord& r, const Writer& w) {
-  for (const Extended pole : c.knownPoles) {
-    if (r.scanPoint < pole && pole < r.nextScanPoint)
-      return "x = " + w.Exact(pole);
-  }
-  for (const Enclosure& pole : c.poles) {
-    const Extended middle = pole.low + (pole.high - pole.low) / 2;
-    if (r.scanPoint <= middle && middle <= r.nextScanPoint)
-      return "x = " + w.Root(middle);
-  }
-  return "";
+  const std::optional<BracketPole> pole = PoleInBracket(r, c);
+  if (!pole)
+    return "";
+  return "x = " + (pole->known ? w.Exact(pole->x) : w.Root(pole->x));
 }
 
 std::string RecordText(const RefinementRecord& r, const RecordVerdict& v, const SolveExplanation& e,

@@ -4,6 +4,7 @@
 #include <QPen>
 #include <QScatterSeries>
 #include <algorithm>
+#include <optional>
 
 #include "solver/texts/number_texts.h"
 #include "window/chart/line_series.h"
@@ -38,27 +39,14 @@ std::vector<Extended> ProvenPoles(const SolveExplanation& e) {
   return poles;
 }
 
-std::optional<Extended> PoleOfRecord(const SolveExplanation& e, std::size_t record) {
-  if (record >= e.records.size())
-    return std::nullopt;
-  const RefinementRecord& r = e.records[record];
-  const Extended low = std::min(r.scanPoint, r.nextScanPoint);
-  const Extended high = std::max(r.scanPoint, r.nextScanPoint);
-  for (const Extended pole : ProvenPoles(e)) {
-    if (low <= pole && pole <= high)
-      return pole;
-  }
-  return std::nullopt;
-}
-
 QString PoleOfRecordText(const SolveExplanation& e, std::size_t record, char separator) {
   if (record >= e.verdicts.records.size() || e.verdicts.records[record].verdict != Verdict::kPole)
     return {};
-  const std::optional<Extended> pole = PoleOfRecord(e, record);
+  const std::optional<BracketPole> pole = PoleInBracket(e.records[record], e.certification);
   if (!pole)
     return {};
   return QStringLiteral("полюс при x = %1")
-      .arg(QString::fromStdString(ReportNumberText(*pole, separator)));
+      .arg(QString::fromStdString(ReportNumberText(pole->x, separator)));
 }
 
 PoleMarks::PoleMarks(LineSeries& line, QObject* parent) : QObject(parent), line_(line) {}

@@ -8,7 +8,6 @@
 
 #include <QObject>
 #include <QString>
-#include <optional>
 #include <vector>
 
 #include "solver/solve_explanation.h"
@@ -24,9 +23,6 @@ class LineSeries;
 // knows (the built-in f's at 0), and the middle of each place where the certification
 // proved f unbounded.
 std::vector<Extended> ProvenPoles(const SolveExplanation& explanation);
-
-// The pole that record `record` crossed: the proven pole inside its bracket, if any.
-std::optional<Extended> PoleOfRecord(const SolveExplanation& explanation, std::size_t record);
 
 // "полюс при x = 1,0000000" for a record across a pole; empty for any other.
 QString PoleOfRecordText(const SolveExplanation& explanation, std::size_t record, char separator);
