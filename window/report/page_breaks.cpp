@@ -17,6 +17,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace rootscan {
 
@@ -33,12 +34,10 @@ QPointF ScreenDpi() {
   return {std::round(screen->logicalDotsPerInchX()), std::round(screen->logicalDotsPerInchY())};
 }
 
-// In the document and in its clone laid out for print, which then lays the rest out anew.
-void BreakBefore(QTextDocument& document, const QTextBlock& printed) {
+void BreakBefore(const QTextBlock& block) {
   QTextBlockFormat format;
   format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
-  QTextCursor(printed).mergeBlockFormat(format);
-  QTextCursor(document.findBlockByNumber(printed.blockNumber())).mergeBlockFormat(format);
+  QTextCursor(block).mergeBlockFormat(format);
 }
 
 }  // namespace
@@ -66,6 +65,13 @@ void KeepParagraphsWhole(QTextDocument& document, QPagedPaintDevice& device) {
   const auto page = [pageHeight](double y) { return static_cast<int>(std::floor(y / pageHeight)); };
 
   // The blocks of the body; a table repeats its header on every page it runs onto.
+  // A break in the clone lays the rest out anew, so that each later one is judged on the
+  // pages the earlier ones made; the document takes them all at the end.
+  std::vector<int> breaks;
+  const auto breakBefore = [&](const QTextBlock& block) {
+    BreakBefore(block);
+    breaks.push_back(block.blockNumber());
+  };
   std::optional<QTextBlock> heading;  // until what it heads is placed
   double headingTop = 0;
   for (QTextFrame::iterator it = printed->rootFrame()->begin(); !it.atEnd(); ++it) {
@@ -92,7 +98,7 @@ void KeepParagraphsWhole(QTextDocument& document, QPagedPaintDevice& device) {
     }
     if (heading) {
       if (page(headingTop) != page(firstBottom + slack))
-        BreakBefore(document, *heading);
+        breakBefore(*heading);
       heading.reset();
     }
     if (table != nullptr)
@@ -101,9 +107,11 @@ void KeepParagraphsWhole(QTextDocument& document, QPagedPaintDevice& device) {
       heading = block;
       headingTop = top;
     } else if (page(top) != page(bottom + slack)) {
-      BreakBefore(document, block);
+      breakBefore(block);
     }
   }
+  for (const int block : breaks)
+    BreakBefore(document.findBlockByNumber(block));
 }
 
 }  // namespace rootscan
