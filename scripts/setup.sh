@@ -24,8 +24,9 @@ ROOTSCAN_PACKAGES=(
   # The window's end-to-end tests: an X server, simulated typing, screenshots, and
   # xwininfo to find the tooltip windows.
   xvfb xdotool imagemagick x11-utils
-  # The lab report's tests read the PDF and the ODT as a person would open them.
-  poppler-utils unzip
+  # The lab report's tests read the PDF and the ODT as a person would open them, the ODT
+  # in LibreOffice Writer too.
+  poppler-utils unzip libreoffice-writer-nogui
   # scripts/screenshots.sh: a small window manager draws the frames the README shows.
   openbox
   # The Debian package (scripts/package): CPack's DEB generator asks dpkg-shlibdeps and

@@ -32,6 +32,7 @@
 #include "solver/solve_through_tree.h"
 #include "solver/solver.h"
 #include "solver/table_values.h"
+#include "solver/texts/no_roots_line_text.h"
 #include "solver/texts/number_texts.h"
 
 namespace rootscan {
@@ -55,7 +56,6 @@ const std::string kTableTooLargeWithEarlierPoints =
     "поместится в памяти!\rОсвободите память командой «Очистить график» в меню графика "
     "(правая кнопка мыши на графике).";
 const std::string kRootLineMiddle = "-й корень= ";
-const std::string kNoRoots = "На заданном интервале простых корней нет";
 
 constexpr int kFieldCount = 5;
 constexpr int kStartField = 1, kEndField = 2, kSearchStepField = 3, kToleranceField = 4,
@@ -386,7 +386,7 @@ void SolveWith(SolveView& view, char decimalSeparator, const Curve& f) {
   if (!ScanForRoots(view, decimalSeparator, s, bound, progress, f))
     return;
   if (s.K == 0)
-    view.AppendReportLine(kNoRoots);
+    view.AppendReportLine(kNoRootsLine);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "solver/texts/bracket_text.h"
 #include "solver/texts/certification_texts.h"
+#include "solver/texts/no_roots_line_text.h"
 #include "solver/texts/number_texts.h"
 #include "solver/texts/verdict_texts.h"
 #include "solver/verdicts.h"
@@ -145,6 +146,8 @@ std::vector<std::string> ExplanationLines(const SolveExplanation& e, char separa
                     ".");
   lines.push_back("Доказано корней на " + w.Interval(e.coverage->start, e.certifiedUpTo) + ": " +
                   std::to_string(e.certification.roots.size()) + ".");
+  if (std::optional<std::string> wrong = NoRootsLineContradiction(e, separator))
+    lines.push_back(std::move(*wrong));
   return lines;
 }
 

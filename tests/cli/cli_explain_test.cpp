@@ -213,7 +213,7 @@ TEST(CliExplain, NamesAStallAndTheRootsBetweenScanPoints) {
 }
 
 // What the scan cannot see, a multiple root a line stopped short of, and a root that may be
-// multiple, each told in its own words.
+// multiple, each told in its own words. A double root leaves the no-roots line true.
 TEST(CliExplain, TellsExactMultipleAndExistenceRoots) {
   const struct {
     std::string equation;
@@ -224,7 +224,11 @@ TEST(CliExplain, TellsExactMultipleAndExistenceRoots) {
        {"0", "4", "0,5", "0,0001", "0,1"},
        {"Пропущен корень 2,0000000000: в точке поиска 2,0000000 f = 0, и знак f не меняется ни "
         "с одной из соседних точек; другой шаг поиска его найдёт.",
-        "Доказано корней на [0,0000000; 4,0000000]: 1."}},
+        "Доказано корней на [0,0000000; 4,0000000]: 1.",
+        // The report's one line stays as the solve prints it, and is said to be wrong.
+        "Строка отчёта «На заданном интервале простых корней нет» здесь неверна: доказан "
+        "простой корень 2,0000000000. Он лежит точно в точке поиска, где f = 0, поэтому поиск "
+        "не увидел смены знака."}},
       {"x^2-2x+1",
        {"0", "2", "0,3", "0,0001", "0,1"},
        {"Пропущен корень 1,0000000000 (кратность 2): это корень кратности 2: f касается нуля, "

@@ -95,7 +95,7 @@ qreal RowWidth(QLegend& legend, const QStringList& labels) {
 
 }  // namespace
 
-void FitLegend(QChartView& view, const LineSeries& series) {
+void FitLegend(QChartView& view, const LineSeries& series, LegendEntries which) {
   QLegend* legend = view.chart()->legend();
   const QRectF box = legend->geometry();
   // The lines' entries; the overlays have none to show. (A marker's own visibility cannot
@@ -103,7 +103,8 @@ void FitLegend(QChartView& view, const LineSeries& series) {
   QList<QLegendMarker*> entries;
   QStringList labels;
   for (int line = 0; line < series.LineCount(); ++line) {
-    if (!series.HasLegendEntry(line))
+    if (which == LegendEntries::kDrawnLines ? !series.HasPoints(line)
+                                            : !series.HasLegendEntry(line))
       continue;
     for (QLegendMarker* marker : legend->markers(&series.QtLine(line))) {
       entries.append(marker);

@@ -14,8 +14,13 @@ class LineSeries;
 // Returns the series, owned by `view`. A ChartView is given the series to explore.
 LineSeries* LayOutChart(QChartView& view, const QColor& background);
 
+// Which lines have an entry: the window's legend always names the series' own line; a copy
+// of the chart (the lab report's) names only the lines it shows.
+enum class LegendEntries { kWindow, kDrawnLines };
+
 // Fits the legend's box to the entries of the series' lines again, once lines have come
 // or gone. Labels too long for one row are shortened.
-void FitLegend(QChartView& view, const LineSeries& series);
+void FitLegend(QChartView& view, const LineSeries& series,
+               LegendEntries which = LegendEntries::kWindow);
 
 }  // namespace rootscan

@@ -239,6 +239,12 @@ bool LineSeries::HasLegendEntry(int line) const {
          lines_[static_cast<std::size_t>(line - 1)]->points.Committed() > 0;
 }
 
+bool LineSeries::HasPoints(int line) const {
+  if (line < 0 || line >= LineCount())
+    return false;
+  return (line == 0 ? points_ : lines_[static_cast<std::size_t>(line - 1)]->points).Committed() > 0;
+}
+
 void LineSeries::ShowLegendEntries() {
   const QChart* chart = line_.chart();
   if (chart == nullptr)

@@ -80,6 +80,8 @@ class LineSeries : public QObject {
   QLineSeries& QtLine(int line) const;
   // Whether the line has its legend entry: the series' own always, another with points.
   bool HasLegendEntry(int line) const;
+  // Whether points of the line are drawn.
+  bool HasPoints(int line) const;
   const MinMaxPyramid& Pyramid() const { return pyramid_; }
 
   // Poles of f on the current line's equation, kept with that line until Clear().

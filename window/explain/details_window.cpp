@@ -10,8 +10,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "solver/texts/certification_texts.h"
 #include "solver/solve_tables.h"
+#include "solver/texts/certification_texts.h"
+#include "solver/texts/no_roots_line_text.h"
 #include "window/explain/cancellation_text.h"
 #include "window/explain/methods_panel.h"
 #include "window/explain/verdict_look.h"
@@ -117,6 +118,8 @@ void DetailsWindow::Show(const SolveExplanation& e, char separator) {
     notes << QStringLiteral("Доказано корней на [%1; %2]: %3")
                  .arg(Number(e.coverage->start, separator), Number(e.certifiedUpTo, separator))
                  .arg(e.certification.roots.size());
+  if (const std::optional<std::string> wrong = NoRootsLineContradiction(e, separator))
+    notes << QString::fromStdString(*wrong);
   notes_->setText(notes.join(QLatin1Char('\n')));
 }
 

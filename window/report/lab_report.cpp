@@ -75,10 +75,15 @@ SolveForReport LabReport::Contents() const {
   if (const QString cancelled = CancellationText(report.explanation, report.separator);
       !cancelled.isEmpty())
     report.notes.push_back(cancelled.toStdString());
-  // The methods run on the equation the explanation's records refine (none, no records).
-  if (report.explanation.equation)
-    report.methods = CompareMethodsOnEveryRecord(EquationFunction(*report.explanation.equation),
-                                                 report.explanation);
+  // The methods run on the equation the explanation's records refine (none, no records),
+  // on the sign changes the report shows them on: on thousands of lines, measuring them all
+  // would take minutes for tables the report leaves out.
+  if (report.explanation.equation) {
+    const EquationFunction f(*report.explanation.equation);
+    for (std::size_t n = 0; n < SignChangesShownInFull(report.explanation); ++n)
+      report.methods.push_back(
+          CompareMethods(f, report.explanation.records[n], report.explanation));
+  }
   return report;
 }
 

@@ -4,6 +4,7 @@
 
 #include "solver/texts/bracket_text.h"
 #include "solver/texts/explanation_lines.h"
+#include "solver/texts/no_roots_line_text.h"
 #include "solver/texts/verdict_texts.h"
 
 namespace rootscan {
@@ -13,11 +14,35 @@ namespace {
 using Kind = ReportBlock::Kind;
 
 ReportBlock Paragraph(std::string text) {
-  return {Kind::kParagraph, std::move(text), {}, {}};
+  return {Kind::kParagraph, std::move(text), {}, {}, std::nullopt};
 }
 
 ReportBlock Table(TextTable table, std::string caption = {}) {
-  return {Kind::kTable, std::move(caption), {}, std::move(table)};
+  return {Kind::kTable, std::move(caption), {}, std::move(table), std::nullopt};
+}
+
+// A run of hundreds of steps: its first rows show how it began, its last how it ended.
+ReportBlock IterationBlock(TextTable table, std::string caption) {
+  ReportBlock block = Table(std::move(table), std::move(caption));
+  auto& rows = block.table.rows;
+  if (rows.size() <= kIterationRowsInFull)
+    return block;
+  const std::size_t leftOut = rows.size() - 2 * kIterationRowsAtEachEnd;
+  rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(kIterationRowsAtEachEnd),
+             rows.end() - static_cast<std::ptrdiff_t>(kIterationRowsAtEachEnd));
+  block.gap = ReportBlock::Gap{kIterationRowsAtEachEnd,
+                               "… не показано строк: " + std::to_string(leftOut) + " …"};
+  return block;
+}
+
+// Said above the tables of the first sign changes when there are more.
+std::string SignChangesLeftOut(const SolveExplanation& e) {
+  const std::size_t shown = SignChangesShownInFull(e);
+  if (shown == e.records.size())
+    return {};
+  return "Таблицы даны для первых " + std::to_string(shown) + " смен знака из " +
+         std::to_string(e.records.size()) +
+         "; не показаны: " + std::to_string(e.records.size() - shown) + ".";
 }
 
 std::string SeparatorName(char separator) {
@@ -102,24 +127,46 @@ std::string RootsProven(const SolveExplanation& e, char separator) {
          Joined(values, "; ") + ".";
 }
 
-std::string LinesStandingForRoots(const SolveExplanation& e, char separator) {
-  std::vector<std::string> parts;
-  for (std::size_t i = 0; i < e.certification.roots.size(); ++i) {
-    const std::vector<std::string> lines = LinesForRoot(e, i);
-    const std::string root = CertifiedRootText(e.certification.roots[i], separator);
-    if (lines.empty())
-      parts.push_back(root + " — ни одна строка (корень пропущен)");
-    else
-      parts.push_back(root + " — " + (lines.size() == 1 ? "строка " : "строки ") +
-                      Joined(lines, ", "));
-  }
-  return "За корнями стоят строки отчёта: " + Joined(parts, "; ") + ".";
+// "1 и 2", "1, 2 и 5".
+std::string Enumerated(const std::vector<std::string>& parts) {
+  std::string text;
+  for (std::size_t n = 0; n < parts.size(); ++n)
+    text += (n == 0 ? "" : n + 1 == parts.size() ? " и " : ", ") + parts[n];
+  return text;
 }
 
+// "1 вычисление", "3 вычисления", "7 вычислений".
+std::string EvaluationCount(int n) {
+  const int lastTwo = n % 100, last = n % 10;
+  const char* word = (lastTwo >= 11 && lastTwo <= 14) ? "вычислений"
+                     : last == 1                      ? "вычисление"
+                     : (last >= 2 && last <= 4)       ? "вычисления"
+                                                      : "вычислений";
+  return std::to_string(n) + " " + word;
+}
+
+// One sentence per root: which lines of the report give it, or that none does.
+std::string LinesStandingForRoots(const SolveExplanation& e, char separator) {
+  std::vector<std::string> sentences;
+  for (std::size_t i = 0; i < e.certification.roots.size(); ++i) {
+    const std::vector<std::string> lines = LinesForRoot(e, i);
+    const std::string root = "Корень " + CertifiedRootText(e.certification.roots[i], separator);
+    if (lines.empty())
+      sentences.push_back(root + " не дала ни одна строка отчёта: он пропущен.");
+    else if (lines.size() == 1)
+      sentences.push_back(root + " даёт строка отчёта " + lines.front() + ".");
+    else
+      sentences.push_back(root + " дают строки отчёта " + Enumerated(lines) + ".");
+  }
+  return Joined(sentences, " ");
+}
+
+// Per sign change, the methods that reached its root with the fewest evaluations of f.
 std::string FewestEvaluations(const SolveForReport& solve) {
   const SolveExplanation& e = solve.explanation;
-  std::vector<std::string> parts;
-  for (std::size_t n = 0; n < e.records.size() && n < solve.methods.size(); ++n) {
+  std::vector<std::string> sentences;
+  const std::size_t inFull = std::min(SignChangesShownInFull(e), solve.methods.size());
+  for (std::size_t n = 0; n < inFull; ++n) {
     std::vector<const MethodReport*> converged;
     for (const MethodReport& report : solve.methods[n]) {
       if (report.verdict.verdict == Verdict::kRoot)
@@ -133,22 +180,21 @@ std::string FewestEvaluations(const SolveForReport& solve) {
                                               }))
                                ->run);
     std::vector<std::string> names;
-    std::string evaluations;
     for (const MethodReport* report : converged) {
-      if (Cost(report->run) == least) {
+      if (Cost(report->run) == least)
         names.push_back(Quoted(report->run.method));
-        evaluations = EvaluationsText(report->run);
-      }
     }
-    parts.push_back("смена знака " + std::to_string(e.records[n].index) + " — " +
-                    Joined(names, ", ") + " (" + (names.size() == 1 ? "" : "по ") + evaluations +
-                    ")");
+    const bool one = names.size() == 1;
+    sentences.push_back("Смена знака " + std::to_string(e.records[n].index) + ": " +
+                        (one ? "метод " : "методы ") + Enumerated(names) +
+                        (one ? " сошёлся" : " сошлись") + " к корню за " + EvaluationCount(least) +
+                        " f" + (one ? "" : " каждый") + " — меньше всех.");
   }
-  if (parts.empty())
+  if (sentences.empty())
     return {};
-  return "Меньше всего вычислений f (вычисление вместе с f′ считается за два) понадобилось из "
-         "методов, сошедшихся к корню своей смены знака: " +
-         Joined(parts, "; ") + ".";
+  return "Методы, сошедшиеся к корню своей смены знака, сравнены по числу вычислений f "
+         "(вычисление вместе с f′ считается за два). " +
+         Joined(sentences, " ");
 }
 
 std::string LinesThatWentElsewhere(const SolveForReport& solve) {
@@ -175,11 +221,17 @@ std::string LinesThatWentElsewhere(const SolveForReport& solve) {
 
 }  // namespace
 
+std::size_t SignChangesShownInFull(const SolveExplanation& explanation) {
+  return std::min(explanation.records.size(), kSignChangesInFull);
+}
+
 std::vector<std::string> ConclusionParagraphs(const SolveForReport& solve) {
   const SolveExplanation& e = solve.explanation;
   if (!e.coverage)
     return {};  // the solve ended before its scan: nothing was proven
   std::vector<std::string> paragraphs{RootsProven(e, solve.separator)};
+  if (std::optional<std::string> wrong = NoRootsLineContradiction(e, solve.separator))
+    paragraphs.push_back(std::move(*wrong));
   if (!e.certification.roots.empty())
     paragraphs.push_back(LinesStandingForRoots(e, solve.separator));
   for (std::string text : {FewestEvaluations(solve), LinesThatWentElsewhere(solve)}) {
@@ -208,13 +260,13 @@ ReportContent LabReportContent(const SolveForReport& solve) {
                                       {"Шаг таблицы", solve.fields[4]},
                                       {"Десятичный знак", SeparatorName(separator)}}})}});
 
-  report.sections.push_back({"График", {{Kind::kChart, {}, {}, {}}}});
+  report.sections.push_back({"График", {{Kind::kChart, {}, {}, {}, std::nullopt}}});
 
   if (!solve.lines.empty() || !solve.notes.empty() || !e.records.empty()) {
     ReportSection lines{"Строки отчёта", {}};
     lines.blocks.push_back(Paragraph("Метод уточнения: " + Quoted(solve.method) + "."));
     if (!solve.lines.empty())
-      lines.blocks.push_back({Kind::kReportLines, {}, solve.lines, {}});
+      lines.blocks.push_back({Kind::kReportLines, {}, solve.lines, {}, std::nullopt});
     for (const std::string& note : solve.notes)
       lines.blocks.push_back(Paragraph(note));
     if (!e.records.empty())
@@ -231,8 +283,9 @@ ReportContent LabReportContent(const SolveForReport& solve) {
     report.sections.push_back(std::move(roots));
   }
 
+  const std::size_t inFull = std::min(SignChangesShownInFull(e), solve.methods.size());
   ReportSection methods{"Методы на каждой смене знака", {}};
-  for (std::size_t n = 0; n < e.records.size() && n < solve.methods.size(); ++n) {
+  for (std::size_t n = 0; n < inFull; ++n) {
     if (solve.methods[n].empty())
       continue;
     methods.blocks.push_back(Table(MethodsTable(solve.methods[n], separator),
@@ -244,23 +297,28 @@ ReportContent LabReportContent(const SolveForReport& solve) {
         Paragraph("Каждый метод уточняет корень на отрезке смены знака [X; X′] с той же "
                   "погрешностью (секущие «от X и B» — от точки поиска и конца интервала, как "
                   "строки отчёта); «До корня» — расстояние от значения до доказанного корня."));
+    if (std::string leftOut = SignChangesLeftOut(e); !leftOut.empty())
+      methods.blocks.insert(methods.blocks.begin() + 1, Paragraph(std::move(leftOut)));
     report.sections.push_back(std::move(methods));
   }
 
   ReportSection iterations{"Итерации метода " + Quoted(solve.method), {}};
-  for (std::size_t n = 0; n < e.records.size() && n < solve.methods.size(); ++n) {
+  for (std::size_t n = 0; n < inFull; ++n) {
     const MethodReport* report = ReportOf(solve.methods[n], solve.method);
     if (report == nullptr || !report->run.start)
       continue;
     const RefinementRecord& record = e.records[n];
     const auto [left, right] = BracketTexts(record.scanPoint, record.nextScanPoint, separator);
-    iterations.blocks.push_back(Table(IterationTable(*report, separator),
-                                      (record.line.empty() ? "Уточнение " : "Строка ") +
-                                          std::to_string(record.index) + ", смена знака [" + left +
-                                          "; " + right + "]"));
+    iterations.blocks.push_back(IterationBlock(
+        IterationTable(*report, separator), (record.line.empty() ? "Уточнение " : "Строка ") +
+                                                std::to_string(record.index) + ", смена знака [" +
+                                                left + "; " + right + "]"));
   }
-  if (!iterations.blocks.empty())
+  if (!iterations.blocks.empty()) {
+    if (std::string leftOut = SignChangesLeftOut(e); !leftOut.empty())
+      iterations.blocks.insert(iterations.blocks.begin(), Paragraph(std::move(leftOut)));
     report.sections.push_back(std::move(iterations));
+  }
 
   if (const std::vector<std::string> conclusion = ConclusionParagraphs(solve);
       !conclusion.empty()) {

@@ -7,6 +7,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,10 +27,17 @@ struct ReportBlock {
     kTable,
     kChart,  // the chart as it is on screen
   };
+  // In a shortened table, the row that stands for the rows left out, spanning the table:
+  // it comes before table.rows[before].
+  struct Gap {
+    std::size_t before = 0;
+    std::string text;
+  };
   Kind kind = Kind::kParagraph;
   std::string text;
   std::vector<std::string> lines;
   TextTable table;
+  std::optional<Gap> gap;
 };
 
 struct ReportSection {
@@ -52,9 +61,21 @@ struct SolveForReport {
   // How the solve ended when it did not end by itself: the error box's text, a cancellation.
   std::vector<std::string> notes;
   SolveExplanation explanation;
-  std::vector<std::vector<MethodReport>> methods;  // per record, in kAllMethods order
-  MethodId method = MethodId::kSecant;             // the method of the report lines
+  // Per record, in kAllMethods order: of the first SignChangesShownInFull records at least.
+  std::vector<std::vector<MethodReport>> methods;
+  MethodId method = MethodId::kSecant;  // the method of the report lines
 };
+
+// A dense solve gives thousands of lines: the report shows every method and the iterations
+// on the first sign changes only, and says how many it leaves out.
+inline constexpr std::size_t kSignChangesInFull = 20;
+// An iteration table longer than this shows its first and last kIterationRowsAtEachEnd rows,
+// with the count of those between.
+inline constexpr std::size_t kIterationRowsInFull = 25;
+inline constexpr std::size_t kIterationRowsAtEachEnd = 10;
+
+// How many of the solve's records the report shows every method and the iterations of.
+std::size_t SignChangesShownInFull(const SolveExplanation& explanation);
 
 ReportContent LabReportContent(const SolveForReport& solve);
 

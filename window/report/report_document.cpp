@@ -12,7 +12,10 @@
 #include <QVector>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
+
+#include "window/report/page_breaks.h"
 
 namespace rootscan {
 
@@ -22,6 +25,8 @@ const QString kChartName = QStringLiteral("chart.svg");
 const QStringList kTextFont = {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")};
 const QStringList kLinesFont = {QStringLiteral("Liberation Mono"), QStringLiteral("Courier New")};
 const QColor kBorder(110, 110, 110);
+// The text's width on the page, in points: a table of the ODT is this wide.
+constexpr double kOdtTableWidthPoints = kReportTextWidth * 0.75;
 
 // Draws the chart by playing its recorded picture back, so that it stays vector graphics
 // with its labels as text on every paint device. Qt's own handler would draw the SVG resource
@@ -65,7 +70,7 @@ class ChartObject : public QObject, public QTextObjectInterface {
 // empty. Each column gets its longest cell's width (a header may wrap between its words);
 // a table still too wide for the page takes a smaller type, down to a size still read.
 struct TableLayout {
-  QVector<QTextLength> shares;
+  std::vector<double> widths;  // in the document's pixels, the cells' padding included
   double points = 0;
 };
 
@@ -96,14 +101,26 @@ TableLayout FitColumns(const TextTable& cells) {
     double total = 0;
     for (const double width : widths)
       total += width;
-    if (total <= kReportTextWidth || points <= kSmallestPoints) {
-      TableLayout layout;
-      layout.points = points;
-      for (const double width : widths)
-        layout.shares.append(QTextLength(QTextLength::PercentageLength, 100.0 * width / total));
-      return layout;
-    }
+    if (total <= kReportTextWidth || points <= kSmallestPoints)
+      return {widths, points};
   }
+}
+
+// The columns' widths as the target reads them. The printed page takes shares of the text's
+// width. LibreOffice ignores a share in an ODT's column style (it gives every column the
+// same width then), so there each column gets its share of the table's width in points.
+QVector<QTextLength> ColumnWidths(const TableLayout& layout, ReportTarget target) {
+  double total = 0;
+  for (const double width : layout.widths)
+    total += width;
+  QVector<QTextLength> lengths;
+  for (const double width : layout.widths) {
+    const double share = width / total;
+    lengths.append(target == ReportTarget::kPrinted
+                       ? QTextLength(QTextLength::PercentageLength, 100 * share)
+                       : QTextLength(QTextLength::FixedLength, share * kOdtTableWidthPoints));
+  }
+  return lengths;
 }
 
 QTextCharFormat TextFormat(double points, bool bold = false, const QStringList& font = kTextFont) {
@@ -138,7 +155,8 @@ class Writer {
     cursor_.insertText(QString::fromStdString(text), format);
   }
 
-  void Table(const TextTable& cells, const std::string& caption) {
+  void Table(const TextTable& cells, const std::string& caption,
+             const std::optional<ReportBlock::Gap>& gap) {
     if (!first_)
       cursor_.insertBlock(BlockFormat(0, 0), TextFormat(5));
     first_ = false;
@@ -155,28 +173,38 @@ class Writer {
     format.setBorderBrush(kBorder);
     // The ODF writer writes a width as points, a share of the page among them.
     format.setWidth(printed ? QTextLength(QTextLength::PercentageLength, 100)
-                            : QTextLength(QTextLength::FixedLength, kReportTextWidth * 0.75));
-    const int rows = captionRows + 1 + static_cast<int>(cells.rows.size());
+                            : QTextLength(QTextLength::FixedLength, kOdtTableWidthPoints));
+    const int firstRow = captionRows + 1;
+    const int gapRow = gap ? firstRow + static_cast<int>(gap->before) : -1;
+    const int rows = firstRow + static_cast<int>(cells.rows.size()) + (gap ? 1 : 0);
     const int columns = static_cast<int>(cells.header.size());
     const TableLayout layout = FitColumns(cells);
-    format.setColumnWidthConstraints(layout.shares);
+    format.setColumnWidthConstraints(ColumnWidths(layout, target_));
     QTextTable* table = cursor_.insertTable(rows, columns, format);
-    if (captionRows > 0) {
-      table->mergeCells(0, 0, 1, columns);
-      table->cellAt(0, 0).firstCursorPosition().insertText(QString::fromStdString(caption),
-                                                           TextFormat(9.5, true));
-    }
+    const auto spanning = [&](int row, const std::string& text, const QTextCharFormat& look) {
+      table->mergeCells(row, 0, 1, columns);
+      table->cellAt(row, 0).firstCursorPosition().insertText(QString::fromStdString(text), look);
+    };
+    if (captionRows > 0)
+      spanning(0, caption, TextFormat(9.5, true));
     for (int row = captionRows; row < rows; ++row) {
+      if (row == gapRow) {
+        spanning(row, gap->text, TextFormat(layout.points));
+        continue;
+      }
       const bool header = row == captionRows;
+      const int source = row - firstRow - (gap && row > gapRow ? 1 : 0);
       const std::vector<std::string>& texts =
-          header ? cells.header : cells.rows[static_cast<std::size_t>(row - captionRows - 1)];
+          header ? cells.header : cells.rows[static_cast<std::size_t>(source)];
       for (int column = 0; column < columns; ++column) {
         QTextTableCell cell = table->cellAt(row, column);
-        if (header) {
-          QTextTableCellFormat shade;
-          shade.setBackground(QColor(225, 225, 225));
-          cell.setFormat(shade);
-        }
+        // The cell's own format sets the type of an empty cell, whose line would otherwise
+        // be as high as the document's larger default type and make its row taller.
+        QTextTableCellFormat look = cell.format().toTableCellFormat();
+        look.merge(TextFormat(layout.points, header));
+        if (header)
+          look.setBackground(QColor(225, 225, 225));
+        cell.setFormat(look);
         // A cell's first block carries the cell itself in its character format: the text
         // gets its own format, the block keeps that one.
         cell.firstCursorPosition().insertText(
@@ -223,8 +251,11 @@ std::unique_ptr<QTextDocument> ReportDocument(const ReportContent& content,
   Writer writer(*document, target);
   writer.Block(content.title, BlockFormat(0, 6), TextFormat(17, true));
   for (const ReportSection& section : content.sections) {
-    if (!section.heading.empty())
-      writer.Block(section.heading, BlockFormat(12, 4), TextFormat(13, true));
+    if (!section.heading.empty()) {
+      QTextBlockFormat heading = BlockFormat(12, 4);
+      heading.setProperty(kKeepWithNext, true);
+      writer.Block(section.heading, heading, TextFormat(13, true));
+    }
     for (const ReportBlock& block : section.blocks) {
       switch (block.kind) {
         case ReportBlock::Kind::kParagraph:
@@ -236,7 +267,7 @@ std::unique_ptr<QTextDocument> ReportDocument(const ReportContent& content,
           writer.Block({}, BlockFormat(0, 2), TextFormat(4));
           break;
         case ReportBlock::Kind::kTable:
-          writer.Table(block.table, block.text);
+          writer.Table(block.table, block.text, block.gap);
           break;
         case ReportBlock::Kind::kChart:
           writer.Chart(chart.size);

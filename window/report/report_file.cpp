@@ -10,6 +10,7 @@
 #include <QTextDocumentWriter>
 
 #include "window/chart/chart_export.h"
+#include "window/report/page_breaks.h"
 #include "window/report/report_document.h"
 
 namespace rootscan {
@@ -29,6 +30,7 @@ void WritePdf(QTextDocument& document, const QString& title, QIODevice& device) 
   pdf.setResolution(kPdfResolution);
   pdf.setTitle(title);
   pdf.setCreator(QStringLiteral("rootscan"));
+  KeepParagraphsWhole(document, pdf);
   document.print(&pdf);
 }
 

@@ -10,12 +10,15 @@
 #include <fstream>
 #include <ostream>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "solver/solve_tables.h"
+#include "solver/texts/explanation_lines.h"
 #include "tests/window/report/expected_solve.h"
 #include "tests/window/report/report_tools.h"
+#include "window/report/report_content.h"
 
 namespace rootscan {
 namespace {
@@ -76,6 +79,20 @@ ExpectedSolve Expected(const SolveCase& c) {
   return SolveAsTheCommandLine(c.fields, equation, c.method);
 }
 
+// The rows of an iteration table that the report shows: a long one's first and last, with
+// the row that counts those between as a single cell.
+std::vector<std::vector<std::string>> ShownIterationRows(const TextTable& table) {
+  const auto& rows = table.rows;
+  if (rows.size() <= kIterationRowsInFull)
+    return rows;
+  const auto end = static_cast<std::ptrdiff_t>(kIterationRowsAtEachEnd);
+  std::vector<std::vector<std::string>> shown(rows.begin(), rows.begin() + end);
+  shown.push_back(
+      {"… не показано строк: " + std::to_string(rows.size() - 2 * kIterationRowsAtEachEnd) + " …"});
+  shown.insert(shown.end(), rows.end() - end, rows.end());
+  return shown;
+}
+
 class ReportOfASolve : public ReportCommand, public ::testing::WithParamInterface<SolveCase> {};
 
 TEST_P(ReportOfASolve, PdfHoldsTheSolveInEmbeddedFonts) {
@@ -102,11 +119,11 @@ TEST_P(ReportOfASolve, PdfHoldsTheSolveInEmbeddedFonts) {
     EXPECT_NE(text.find(CertifiedRootText(root, ',')), std::string::npos);
   for (const MethodId method : kAllMethods)
     EXPECT_NE(text.find(MethodRussianName(method)), std::string::npos) << MethodKey(method);
-  // Every row of every iteration table of the lines' method: n, x_n, f(x_n) on one line.
+  // Every row the iteration tables of the lines' method show: n, x_n, f(x_n) on one line.
   const std::vector<const MethodReport*> runs = ReportsOf(expected, c.method);
   ASSERT_EQ(runs.size(), expected.explanation.records.size());
   for (const MethodReport* report : runs) {
-    for (const std::vector<std::string>& row : IterationTable(*report, ',').rows)
+    for (const std::vector<std::string>& row : ShownIterationRows(IterationTable(*report, ',')))
       EXPECT_TRUE(HasLineWith(text, {row[0], row[1], row[2]})) << row[0] << " " << row[1];
   }
 
@@ -143,7 +160,8 @@ TEST_P(ReportOfASolve, OdtHoldsTheSameTables) {
     add(MethodsTable(expected.methods[n], ','), SignChangeHeading(e.records[n], ','));
   const std::vector<const MethodReport*> runs = ReportsOf(expected, c.method);
   for (const MethodReport* report : runs)
-    add(IterationTable(*report, ','), "");
+    add({IterationTable(*report, ',').header, ShownIterationRows(IterationTable(*report, ','))},
+        "");
   for (const auto& table : wanted) {
     const bool found = std::any_of(tables.begin(), tables.end(), [&](const auto& t) {
       // The iteration tables' captions name the line: compared from the header on.
@@ -169,12 +187,14 @@ INSTANTIATE_TEST_SUITE_P(
             "typed_by_newton", "e^x=3x", MethodId::kNewton, {"0", "2", "0,1", "1E-9", "0,05"}}),
     [](const ::testing::TestParamInfo<SolveCase>& info) { return info.param.name; });
 
-// A table too long for one page goes on with its caption and header on every page.
+// A table too long for one page goes on with its caption and header on every page. (Bisection
+// to 1E-15 takes some 50 steps on each of the 19 roots; each table shows 20 of them.)
 TEST_F(ReportCommand, LongTablesRepeatTheirHeaderOnEveryPage) {
   const std::string file = Path("long.pdf");
-  const ProcessResult run =
-      Report({"--report", file, "--method", "bisection", "4", "7", "0,5", "1E-15", "0,1"});
+  const ProcessResult run = Report({"--report", file, "--method", "bisection", "--equation",
+                                    "sin(x)", "--", "0,5", "60", "0,5", "1E-15", "0,1"});
   ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(std::regex_search(PdfText(file), std::regex("… не показано строк: \\d+ …")));
   const std::regex iterationRow(R"(^\s*\d+\s+\d,\d{12}\s)");
   int pagesWithRows = 0;
   for (int page = 1; page <= PdfPages(file); ++page) {
@@ -195,6 +215,166 @@ TEST_F(ReportCommand, LongTablesRepeatTheirHeaderOnEveryPage) {
     EXPECT_NE(above.find("Погрешность"), std::string::npos) << "page " << page << ": no header";
   }
   EXPECT_GE(pagesWithRows, 3);
+}
+
+// The ODT as a student opens it, in LibreOffice Writer, printed to PDF: each word and number
+// of every table stands whole on one line. (Column widths that LibreOffice ignored gave every
+// column the same width, and «комбинированный» broke in two.)
+TEST_F(ReportCommand, OdtInLibreOfficeBreaksNoWordOfItsTables) {
+  const std::string odt = Path("lab.odt");
+  const ProcessResult run = Report({"--report", odt, "--method", "newton", "--equation", "e^x=3x",
+                                    "--", "0", "2", "0,1", "1E-9", "0,05"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const ProcessResult office = RunProcess("/bin/bash", {ROOTSCAN_ODT_AS_PDF, odt, dir_.string()},
+                                          {"PATH=/usr/bin:/bin", "LANG=ru_RU.UTF-8"});
+  ASSERT_EQ(office.status, 0) << office.err;
+  const std::string pdf = Path("lab.pdf");
+  ASSERT_TRUE(fs::exists(pdf)) << office.out << office.err;
+  const std::string printed = PdfText(pdf);
+  const std::string xml = OdtContent(odt);
+  const std::string written = OdtPlainText(xml);
+  std::set<std::string> words;
+  for (const auto& table : OdtTables(xml)) {
+    for (const auto& row : table) {
+      for (const std::string& cell : row) {
+        std::istringstream split(cell);
+        for (std::string word; split >> word;)
+          words.insert(word);
+      }
+    }
+  }
+  ASSERT_TRUE(words.count("комбинированный"));
+  // A word broken over two lines is missing from the printed text where it was broken.
+  for (const std::string& word : words) {
+    if (word.size() > 1) {
+      EXPECT_GE(Occurrences(printed, word), Occurrences(written, word)) << word;
+    }
+  }
+}
+
+// The chart's legend names the lines the report's chart shows: the built-in f's only where
+// it was drawn, and no entry at all over an empty chart.
+TEST_F(ReportCommand, LegendNamesTheLinesDrawn) {
+  const struct {
+    std::string name;
+    std::vector<std::string> arguments;
+    std::string equation;  // its text as the title and a legend entry show it
+    std::size_t times;     // how often that text is on page 1
+    bool builtInEntry;
+  } cases[] = {
+      {"built-in", {"4", "7", "0,5", "0,0001", "0,1"}, "Уравнение: e^x/x^3", 1, true},
+      {"typed",
+       {"--equation", "x^3-6x^2+11x-6", "--", "0", "4", "0,5", "0,0001", "0,1"},
+       "x^3-6x^2+11x-6=0",
+       2,
+       false},
+      {"typed, faulted at its first point",
+       {"--equation", "ln(x)", "--", "-1", "2", "0,5", "0,0001", "0,5"},
+       "ln(x)=0",
+       1,
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string file = Path("legend.pdf");
+    std::vector<std::string> arguments{"--report", file};
+    arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+    Report(arguments);
+    ASSERT_TRUE(fs::exists(file));
+    const std::string page = PdfText(file, 1, 1);
+    EXPECT_EQ(page.find("Функция f(x)") != std::string::npos, c.builtInEntry) << page;
+    EXPECT_EQ(Occurrences(page, c.equation), c.times) << page;
+    fs::remove(file);
+  }
+}
+
+// A paragraph is never split over two pages (a word of it alone on the next page).
+TEST_F(ReportCommand, ParagraphsStayWholeOnAPage) {
+  const std::array<std::string, 5> fields{"0", "4", "0,5", "0,0001", "0,1"};
+  const std::string file = Path("cubic.pdf");
+  std::vector<std::string> arguments{"--report", file, "--equation", "x^3-6x^2+11x-6", "--"};
+  arguments.insert(arguments.end(), fields.begin(), fields.end());
+  ASSERT_EQ(Report(arguments).status, 0);
+
+  const ExpectedSolve expected =
+      SolveAsTheCommandLine(fields, Equation::Parse("x^3-6x^2+11x-6", ','), MethodId::kSecant);
+  SolveForReport solve;
+  solve.explanation = expected.explanation;
+  solve.methods = expected.methods;
+  const auto spaced = [](const std::string& text) {
+    return std::regex_replace(text, std::regex(R"(\s+)"), " ");
+  };
+  std::vector<std::string> pages;
+  for (int page = 1; page <= PdfPages(file); ++page)
+    pages.push_back(spaced(PdfText(file, page, page)));
+  std::vector<std::string> paragraphs = ExplanationLines(expected.explanation, ',');
+  for (const std::string& text : ConclusionParagraphs(solve))
+    paragraphs.push_back(text);
+  ASSERT_GE(paragraphs.size(), 5u);
+  for (const std::string& paragraph : paragraphs) {
+    EXPECT_TRUE(std::any_of(pages.begin(), pages.end(), [&](const std::string& page) {
+      return page.find(spaced(paragraph)) != std::string::npos;
+    })) << paragraph;
+  }
+}
+
+// The rows of a methods table are all of one height, also where a cell is empty: the
+// methods' names stand in the first column, one row each, their tops evenly spaced.
+TEST_F(ReportCommand, MethodsTablesRowsAreEven) {
+  const std::string file = Path("methods.pdf");
+  ASSERT_EQ(Report({"--report", file, "4", "7", "0,5", "0,0001", "0,1"}).status, 0);
+  const std::set<std::string> firstWords{"секущих",         "половинного", "хорд",  "касательных",
+                                         "комбинированный", "простой",     "Брента"};
+  int tables = 0;
+  for (const std::vector<PdfWord>& words : PdfWordsByPage(file)) {
+    std::vector<double> tops;
+    double column = -1;
+    const auto endTable = [&] {
+      if (tops.size() == kAllMethods.size()) {
+        ++tables;
+        for (std::size_t n = 2; n < tops.size(); ++n)
+          EXPECT_NEAR(tops[n] - tops[n - 1], tops[1] - tops[0], 0.3) << "row " << n;
+      }
+      tops.clear();
+    };
+    for (std::size_t n = 0; n < words.size(); ++n) {
+      const PdfWord& word = words[n];
+      if (word.text == "Смена" && n + 1 < words.size() && words[n + 1].text == "знака")
+        endTable();
+      if (word.text == "Метод" && column < 0)
+        column = word.left;
+      if (firstWords.count(word.text) && std::abs(word.left - column) < 1 &&
+          (tops.empty() || word.top > tops.back() + 1))
+        tops.push_back(word.top);
+    }
+    endTable();
+  }
+  EXPECT_EQ(tables, 3);
+}
+
+// A dense solve: every method and the iterations on the first sign changes, the count of
+// those left out said above the tables.
+TEST_F(ReportCommand, DenseSolveShowsItsFirstSignChangesInFull) {
+  const std::array<std::string, 5> fields{"0,01", "1", "0,0001", "0,0001", "0,01"};
+  const std::string file = Path("dense.pdf");
+  std::vector<std::string> arguments{"--report", file, "--equation", "sin(1/x)", "--"};
+  arguments.insert(arguments.end(), fields.begin(), fields.end());
+  ASSERT_EQ(Report(arguments).status, 0);
+  const ExpectedSolve expected =
+      SolveAsTheCommandLine(fields, Equation::Parse("sin(1/x)", ','), MethodId::kSecant);
+  const std::size_t records = expected.explanation.records.size();
+  ASSERT_GT(records, 25u);
+  const std::string text = PdfText(file);
+  EXPECT_EQ(Occurrences(std::regex_replace(text, std::regex(R"(\s+)"), " "),
+                        "Таблицы даны для первых 20 смен знака из " + std::to_string(records) +
+                            "; не показаны: " + std::to_string(records - 20) + "."),
+            2u);
+  for (const std::string& line : expected.lines)
+    EXPECT_NE(text.find(line), std::string::npos) << line;
+  EXPECT_NE(text.find("Строка 20, смена знака"), std::string::npos);
+  EXPECT_EQ(text.find("Строка 21, смена знака"), std::string::npos);
+  EXPECT_NE(text.find("Смена знака 20:"), std::string::npos);
+  EXPECT_EQ(text.find("Смена знака 21:"), std::string::npos);
 }
 
 // The runs that write nothing tell why as rootscan-cli does, in one line and with its status.

@@ -114,7 +114,7 @@ TEST(ReportContent, TitleAndInputsAsGiven) {
 }
 
 // The iteration tables are those of the method the lines came from, one per record, each
-// with x_0 and every step.
+// with x_0 and its steps up to the last.
 TEST(ReportContent, IterationTablesOfTheLinesMethod) {
   for (const MethodId method : {MethodId::kSecant, MethodId::kBisection, MethodId::kNewton}) {
     const SolveForReport solve = ForReport({"4", "7", "0,5", "1E-9", "0,1"}, method);
@@ -132,10 +132,90 @@ TEST(ReportContent, IterationTablesOfTheLinesMethod) {
       EXPECT_EQ(block.kind, ReportBlock::Kind::kTable);
       EXPECT_TRUE(block.text.starts_with("Строка " + std::to_string(n + 1) + ", смена знака ["))
           << block.text;
-      EXPECT_EQ(block.table.rows.size(), run->run.steps.size() + 1) << MethodKey(method);
+      // A long run keeps its first and last rows (LongIterationTablesShowTheirEnds).
+      const std::size_t rows = run->run.steps.size() + 1;
+      EXPECT_EQ(block.table.rows.size(),
+                rows > kIterationRowsInFull ? 2 * kIterationRowsAtEachEnd : rows)
+          << MethodKey(method);
       EXPECT_EQ(block.table.rows.back()[1], MethodValueText(run->run.steps.back().x, ','));
     }
   }
+}
+
+// Thousands of lines would give thousands of tables: every method and the iterations are
+// shown on the first sign changes, and the report says how many it leaves out.
+TEST(ReportContent, DenseSolveShowsTheFirstSignChangesInFull) {
+  const SolveForReport solve = ForReport({"0,01", "1", "0,0001", "0,0001", "0,01"},
+                                         MethodId::kSecant, {}, Equation::Parse("sin(1/x)", ','));
+  const std::size_t records = solve.explanation.records.size();
+  ASSERT_GT(records, kSignChangesInFull + 5);
+  const std::string leftOut = "Таблицы даны для первых 20 смен знака из " +
+                              std::to_string(records) +
+                              "; не показаны: " + std::to_string(records - 20) + ".";
+  const ReportContent content = LabReportContent(solve);
+  for (const char* heading : {"Методы на каждой смене знака", "Итерации метода"}) {
+    const ReportSection* section = Section(content, heading);
+    ASSERT_NE(section, nullptr) << heading;
+    std::vector<std::string> captions;
+    bool told = false;
+    for (const ReportBlock& block : section->blocks) {
+      if (block.kind == ReportBlock::Kind::kTable)
+        captions.push_back(block.text);
+      told |= block.kind == ReportBlock::Kind::kParagraph && block.text == leftOut;
+    }
+    EXPECT_TRUE(told) << heading;
+    ASSERT_EQ(captions.size(), kSignChangesInFull) << heading;
+    EXPECT_TRUE(captions.back().starts_with("Смена знака 20:") ||
+                captions.back().starts_with("Строка 20,"))
+        << captions.back();
+  }
+  const std::vector<std::string> conclusion = ConclusionParagraphs(solve);
+  const auto told = [&](const std::string& text) {
+    return std::any_of(conclusion.begin(), conclusion.end(),
+                       [&](const std::string& p) { return p.find(text) != std::string::npos; });
+  };
+  EXPECT_TRUE(told("Смена знака 20: "));
+  EXPECT_FALSE(told("Смена знака 21: "));
+}
+
+// A run of many steps shows its first and last rows, and how many are left out between;
+// a short one stays whole.
+TEST(ReportContent, LongIterationTablesShowTheirEnds) {
+  for (const auto& [method, tolerance] :
+       {std::pair{MethodId::kBisection, "1E-15"}, std::pair{MethodId::kSecant, "0,0001"}}) {
+    const SolveForReport solve = ForReport({"4", "7", "0,5", tolerance, "0,1"}, method);
+    const ReportContent content = LabReportContent(solve);
+    const ReportSection* iterations = Section(content, "Итерации метода");
+    ASSERT_NE(iterations, nullptr);
+    ASSERT_EQ(iterations->blocks.size(), solve.explanation.records.size());
+    for (std::size_t n = 0; n < iterations->blocks.size(); ++n) {
+      const ReportBlock& block = iterations->blocks[n];
+      const MethodReport* run = nullptr;
+      for (const MethodReport& report : solve.methods[n])
+        run = report.run.method == method ? &report : run;
+      ASSERT_NE(run, nullptr);
+      const TextTable whole = IterationTable(*run, ',');
+      if (whole.rows.size() <= kIterationRowsInFull) {
+        EXPECT_FALSE(block.gap.has_value());
+        EXPECT_EQ(block.table.rows, whole.rows);
+        continue;
+      }
+      const std::size_t end = kIterationRowsAtEachEnd;
+      ASSERT_TRUE(block.gap.has_value()) << MethodKey(method);
+      EXPECT_EQ(block.gap->before, end);
+      EXPECT_EQ(block.gap->text,
+                "… не показано строк: " + std::to_string(whole.rows.size() - 2 * end) + " …");
+      ASSERT_EQ(block.table.rows.size(), 2 * end);
+      EXPECT_TRUE(
+          std::equal(whole.rows.begin(), whole.rows.begin() + end, block.table.rows.begin()));
+      EXPECT_TRUE(
+          std::equal(whole.rows.end() - end, whole.rows.end(), block.table.rows.begin() + end));
+    }
+  }
+  // Bisection to 1E-15 from a bracket 0,5 wide takes some 50 steps: shortened.
+  const SolveForReport bisection =
+      ForReport({"4", "7", "0,5", "1E-15", "0,1"}, MethodId::kBisection);
+  EXPECT_TRUE(Section(LabReportContent(bisection), "Итерации метода")->blocks[0].gap);
 }
 
 // The conclusion's third paragraph names, per sign change, the methods with the fewest
@@ -147,20 +227,28 @@ TEST(ReportConclusion, FewestEvaluationsAreTheLeast) {
     const SolveForReport solve = ForReport({"4", "7", step, "0,0001", "0,1"});
     const std::vector<std::string> paragraphs = ConclusionParagraphs(solve);
     const auto fewest = std::find_if(paragraphs.begin(), paragraphs.end(), [](const auto& p) {
-      return p.starts_with("Меньше всего вычислений");
+      return p.starts_with(
+          "Методы, сошедшиеся к корню своей смены знака, сравнены по числу "
+          "вычислений f");
     });
     ASSERT_NE(fewest, paragraphs.end()) << step;
+    EXPECT_NE(fewest->find("вычисление вместе с f′ считается за два"), std::string::npos);
     std::map<std::string, MethodId> byName;
     for (const MethodId method : kAllMethods)
       byName[MethodRussianName(method)] = method;
     for (std::size_t n = 0; n < solve.explanation.records.size(); ++n) {
-      const std::string head = "смена знака " + std::to_string(n + 1) + " — ";
+      const std::string head = "Смена знака " + std::to_string(n + 1) + ": ";
       const std::size_t at = fewest->find(head);
       ASSERT_NE(at, std::string::npos) << *fewest;
-      // Up to the next sign change's part: the names themselves hold " (".
-      const std::size_t end = fewest->find("; смена знака", at);
+      // Up to the next sign change's sentence.
+      const std::size_t end = fewest->find(" Смена знака ", at);
       const std::string part =
           fewest->substr(at, end == std::string::npos ? std::string::npos : end - at);
+      // "… сошёлся к корню за 7 вычислений f — меньше всех.": the count is the named ones'.
+      std::smatch count;
+      ASSERT_TRUE(std::regex_search(part, count,
+                                    std::regex("(сошёлся|сошлись) к корню за (\\d+) вычислени")))
+          << part;
       const auto cost = [](const MethodRun& run) {
         return run.evaluations + run.derivativeEvaluations;
       };
@@ -175,6 +263,7 @@ TEST(ReportConclusion, FewestEvaluationsAreTheLeast) {
           if (isNamed) {
             EXPECT_EQ(report.verdict.verdict, Verdict::kRoot) << part;
             EXPECT_LE(cost(report.run), cost(other.run)) << part;
+            EXPECT_EQ(std::to_string(cost(report.run)), count[2].str()) << part;
           } else if (report.verdict.verdict == Verdict::kRoot && cost(report.run) > 0) {
             EXPECT_TRUE(std::any_of(solve.methods[n].begin(), solve.methods[n].end(),
                                     [&](const MethodReport& m) {
@@ -193,8 +282,9 @@ TEST(ReportConclusion, FewestEvaluationsAreTheLeast) {
 struct ConclusionCase {
   std::string name;
   std::array<std::string, 5> fields;
-  std::vector<std::string> parts;  // each held by some paragraph
-  std::string equation = {};       // the built-in one when empty
+  std::vector<std::string> parts;        // each held by some paragraph
+  std::string equation = {};             // the built-in one when empty
+  std::vector<std::string> absent = {};  // held by no paragraph
 };
 
 void PrintTo(const ConclusionCase& c, std::ostream* os) {
@@ -214,6 +304,10 @@ TEST_P(ReportConclusionParts, SaysWhatTheSolveGave) {
       return p.find(part) != std::string::npos;
     })) << part;
   }
+  for (const std::string& part : c.absent) {
+    for (const std::string& p : paragraphs)
+      EXPECT_EQ(p.find(part), std::string::npos) << p;
+  }
   // Every certified root is named in the first paragraph.
   ASSERT_FALSE(paragraphs.empty());
   for (const CertifiedRoot& root : solve.explanation.certification.roots)
@@ -227,15 +321,38 @@ INSTANTIATE_TEST_SUITE_P(
         ConclusionCase{
             "repeat_and_miss",
             {"4", "7", "0,5", "0,0001", "0,1"},
-            {"доказано корней: 3", "4,5952967165 — строки 1, 2",
-             "5,1605593162 — ни одна строка (корень пропущен)", "6,1320009031 — строка 3",
+            {"доказано корней: 3",
+             "Корень 4,5952967165 дают строки отчёта 1 и 2. Корень 5,1605593162 не дала ни одна "
+             "строка отчёта: он пропущен. Корень 6,1320009031 даёт строка отчёта 3.",
              "не пришёл к корню своей смены знака: строка 2 — другой корень "
-             "4,5952967165."}},
-        ConclusionCase{
-            "every_line_a_root",
-            {"4", "7", "0,01", "0,0001", "0,1"},
-            {"доказано корней: 3", "4,5952967165 — строка 1", "5,1605593162 — строка 2",
-             "6,1320009031 — строка 3", "в каждой строке отчёта сошёлся к доказанному корню"}},
+             "4,5952967165."},
+            {},
+            {"Строка отчёта «"}},
+        ConclusionCase{"every_line_a_root",
+                       {"4", "7", "0,01", "0,0001", "0,1"},
+                       {"доказано корней: 3", "Корень 4,5952967165 даёт строка отчёта 1.",
+                        "Корень 5,1605593162 даёт строка отчёта 2.",
+                        "Корень 6,1320009031 даёт строка отчёта 3.",
+                        "в каждой строке отчёта сошёлся к доказанному корню"}},
+        // The no-roots line stays, and the conclusion says it is wrong.
+        ConclusionCase{"root_on_a_scan_point",
+                       {"0", "4", "0,5", "0,0001", "0,1"},
+                       {"доказано корней: 1 — 2,0000000000.",
+                        "Строка отчёта «На заданном интервале простых корней нет» здесь неверна: "
+                        "доказан простой корень 2,0000000000. Он лежит точно в точке поиска, где "
+                        "f = 0, поэтому поиск не увидел смены знака."},
+                       "x^2-4"},
+        ConclusionCase{"two_roots_on_scan_points",
+                       {"-3", "3", "1", "0,0001", "0,1"},
+                       {"здесь неверна: доказаны простые корни -2,0000000000 и 2,0000000000. "
+                        "Каждый лежит точно в точке поиска"},
+                       "x^2-4"},
+        // A double root is no simple one: the line holds.
+        ConclusionCase{"double_root",
+                       {"0", "2", "0,3", "0,0001", "0,1"},
+                       {"доказано корней: 1 — 1,0000000000 (кратность 2)."},
+                       "x^2-2x+1",
+                       {"Строка отчёта «"}},
         ConclusionCase{"no_root",
                        {"5,3", "5,4", "0,01", "0,0001", "0,1"},
                        {"На [5,3000000; 5,4000000] доказанных корней нет."}},
@@ -244,7 +361,8 @@ INSTANTIATE_TEST_SUITE_P(
         ConclusionCase{"multiple_root",
                        {"0", "2", "0,03", "0,0001", "0,1"},
                        {"доказано корней: 1 — 1,0000000000 (кратность 3).",
-                        "1,0000000000 (кратность 3) — ни одна строка (корень пропущен)",
+                        "Корень 1,0000000000 (кратность 3) не дала ни одна строка отчёта: он "
+                        "пропущен.",
                         "строка 1 — не корень"},
                        "(x-1)^3"}),
     [](const ::testing::TestParamInfo<ConclusionCase>& info) { return info.param.name; });

@@ -109,6 +109,55 @@ inline std::vector<std::vector<std::vector<std::string>>> OdtTables(const std::s
   return tables;
 }
 
+// The text of an ODT's content.xml as a reader sees it: every tag a space, entities read
+// back.
+inline std::string OdtPlainText(const std::string& xml) {
+  std::string text = std::regex_replace(xml, std::regex("<[^>]*>"), " ");
+  for (const auto& [entity, character] :
+       {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&apos;", "'"}, {"&amp;", "&"}})
+    for (std::size_t p = text.find(entity); p != std::string::npos; p = text.find(entity, p + 1))
+      text.replace(p, std::string(entity).size(), character);
+  return text;
+}
+
+inline std::size_t Occurrences(const std::string& text, const std::string& part) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos;
+       at = text.find(part, at + part.size()))
+    ++count;
+  return count;
+}
+
+// A word of a PDF page with its box, in points from the page's top left, as pdftotext
+// -bbox gives it.
+struct PdfWord {
+  std::string text;
+  double left, top, right, bottom;
+};
+
+inline std::vector<std::vector<PdfWord>> PdfWordsByPage(const std::string& path) {
+  const std::string html =
+      RunProcess("/usr/bin/pdftotext", {"-bbox", "-enc", "UTF-8", path, "-"}, kToolEnvironment).out;
+  std::vector<std::vector<PdfWord>> pages;
+  const std::regex item(
+      R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+  for (auto it = std::sregex_iterator(html.begin(), html.end(), item); it != std::sregex_iterator();
+       ++it) {
+    const std::smatch& m = *it;
+    if (!m[1].matched) {
+      pages.emplace_back();
+    } else if (!pages.empty()) {
+      std::string text = m[5];
+      for (std::size_t p = text.find("&amp;"); p != std::string::npos;
+           p = text.find("&amp;", p + 1))
+        text.replace(p, 5, "&");
+      pages.back().push_back(
+          {text, std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])});
+    }
+  }
+  return pages;
+}
+
 // Whether `text` has a line that holds `parts` in this order.
 inline bool HasLineWith(const std::string& text, const std::vector<std::string>& parts) {
   std::istringstream lines(text);
