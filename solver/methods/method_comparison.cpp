@@ -60,8 +60,10 @@ MethodReport SignChangeMeasure::Report(MethodRun measured) {
   }
   const MethodStart start = explanation_.coverage ? Start() : MethodStart{};
   if (equation_ != nullptr && explanation_.coverage) {
-    if (!facts_)
+    if (!facts_) {
       facts_ = ProveBracketFacts(*equation_, start.X, start.XNext);
+      facts_->pole = PoleInBracket(record_, explanation_.certification).has_value();
+    }
     const BracketFacts* facts = &*facts_;
     if (run.method == MethodId::kSecant && start.B > start.XNext) {
       if (!secantFacts_) {
@@ -69,6 +71,7 @@ MethodReport SignChangeMeasure::Report(MethodRun measured) {
         secantFacts_->fAtX = facts_->fAtX;
         secantFacts_->fAtXNext = facts_->fAtXNext;
         secantFacts_->finite = facts_->finite;
+        secantFacts_->pole = facts_->pole;
       }
       facts = &*secantFacts_;
     }
@@ -96,6 +99,10 @@ MethodReport SignChangeMeasure::Report(MethodRun measured) {
         report.errors.push_back(root.Error(x));
         report.bounds.push_back(root.Bound(x));
       }
+      if (run.beforeStart) {
+        report.errorBeforeStart = root.Error(run.beforeStart->x);
+        report.boundBeforeStart = root.Bound(run.beforeStart->x);
+      }
       // The rounding of f at the last points the run computed, where it is nearest xi.
       const std::vector<TracePoint> points = PointsWithValues(run);
       Extended delta = 0;
@@ -109,6 +116,8 @@ MethodReport SignChangeMeasure::Report(MethodRun measured) {
       const Extended r = enclosure.low + (enclosure.high - enclosure.low) / 2;
       for (const Extended x : xs)
         report.errors.push_back(std::fabs(x - r));
+      if (run.beforeStart)
+        report.errorBeforeStart = std::fabs(run.beforeStart->x - r);
       scale = std::max(Extended{1}, std::fabs(r));
       floor = 1e-12L * scale;
     }

@@ -42,6 +42,9 @@ struct MethodReport {
   // bounds[n] bounds errors[n]; missing where it cannot be proven. Empty with errors, and
   // without the equation.
   std::vector<std::optional<Extended>> bounds;
+  // The same of x_(-1) (run.beforeStart), for the methods that start from two points.
+  std::optional<Extended> errorBeforeStart;
+  std::optional<Extended> boundBeforeStart;
   std::optional<Extended> order;
   std::optional<Extended> rate;  // C, for the methods that converge linearly
   MethodConditions conditions;   // undecided without the equation
