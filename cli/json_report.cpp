@@ -93,7 +93,7 @@ ExtendedJson Methods(const std::vector<MethodReport>& reports) {
   for (const MethodReport& report : reports) {
     const MethodRun& run = report.run;
     const MethodConditions& conditions = report.conditions;
-    const std::optional<double> textbook = TextbookOrder(run.method);
+    const std::optional<double> textbook = TextbookOrderAt(run.method, report.multiplicity);
     list.push_back({
         {"id", MethodKey(run.method)},
         {"value", OrNull(run.value)},

@@ -85,7 +85,9 @@ MethodReport SignChangeMeasure::Report(MethodRun measured) {
   // Every method sets x_0 before its first step.
   if (report.verdict.nearestRoot && run.start) {
     const std::size_t index = *report.verdict.nearestRoot;
-    const Enclosure& enclosure = explanation_.certification.roots[index];
+    const CertifiedRoot& enclosure = explanation_.certification.roots[index];
+    // A multiplicity left unknown (0) measures nothing: no floor is known.
+    report.multiplicity = enclosure.multiplicity;
     std::vector<Extended> xs{run.start->x};
     for (const MethodStep& step : run.steps)
       xs.push_back(step.x);
@@ -108,10 +110,13 @@ MethodReport SignChangeMeasure::Report(MethodRun measured) {
       Extended delta = 0;
       for (std::size_t k = points.size() >= 3 ? points.size() - 3 : 0; k < points.size(); ++k)
         delta = std::max(delta, root.RoundingOfF(points[k].x, points[k].fx));
-      const Extended slope = root.SlopeAtRoot();
       scale = std::max(Extended{1}, std::fabs(root.Root().value));
-      floor = slope > 0 ? kFloorMargin * (UnitInTheLastPlace(root.Root().value) + delta / slope)
-                        : std::numeric_limits<Extended>::infinity();
+      // Where f rounds to noise: f grows like |c_m| e^m away from a root of multiplicity m.
+      const int m = std::max(1, enclosure.multiplicity);
+      const Extended term = m == 1 ? root.SlopeAtRoot() : root.TaylorTermAtRoot(m);
+      floor = term > 0 ? kFloorMargin * (UnitInTheLastPlace(root.Root().value) +
+                                         std::pow(delta / term, Extended{1} / m))
+                       : std::numeric_limits<Extended>::infinity();
     } else {
       const Extended r = enclosure.low + (enclosure.high - enclosure.low) / 2;
       for (const Extended x : xs)
@@ -121,10 +126,26 @@ MethodReport SignChangeMeasure::Report(MethodRun measured) {
       scale = std::max(Extended{1}, std::fabs(r));
       floor = 1e-12L * scale;
     }
+    const bool linear = ConvergesLinearlyAt(run.method, report.multiplicity);
     const ObservedConvergence observed = ObserveConvergence(
-        report.errors, floor, scale, EstimatorFor(run.method), ConvergesLinearly(run.method));
+        report.errors, floor, scale,
+        report.multiplicity >= 2 ? OrderEstimator::kFit : EstimatorFor(run.method), linear);
     report.order = observed.order;
     report.rate = observed.rate;
+    const bool foundIt =
+        report.verdict.verdict == Verdict::kRoot || report.verdict.verdict == Verdict::kOtherRoot;
+    if (linear && !report.order && foundIt) {
+      // Too few steps for errors that scatter (bisection's midpoints): the steps
+      // |x_n - x_(n-1)| of a run that reached the root fall as its errors do, by C a step,
+      // without their scatter.
+      std::vector<Extended> steps;
+      for (const MethodStep& step : run.steps)
+        steps.push_back(step.step);
+      const ObservedConvergence ofSteps =
+          ObserveConvergence(steps, floor, scale, OrderEstimator::kFit, true);
+      report.order = ofSteps.order;
+      report.rate = ofSteps.rate;
+    }
   }
   report.run = std::move(asRecord.run);
   return report;
