@@ -114,7 +114,7 @@ TEST(ReportContent, TitleAndInputsAsGiven) {
 }
 
 // The iteration tables are those of the method the lines came from, one per record, each
-// with x_0 and every step.
+// with x_0 (for the secant, X before it) and every step.
 TEST(ReportContent, IterationTablesOfTheLinesMethod) {
   for (const MethodId method : {MethodId::kSecant, MethodId::kBisection, MethodId::kNewton}) {
     const SolveForReport solve = ForReport({"4", "7", "0,5", "1E-9", "0,1"}, method);
@@ -132,7 +132,11 @@ TEST(ReportContent, IterationTablesOfTheLinesMethod) {
       EXPECT_EQ(block.kind, ReportBlock::Kind::kTable);
       EXPECT_TRUE(block.text.starts_with("Строка " + std::to_string(n + 1) + ", смена знака ["))
           << block.text;
-      EXPECT_EQ(block.table.rows.size(), run->run.steps.size() + 1) << MethodKey(method);
+      // The secant's table opens with its other starting point, the scan point X.
+      const bool twoStarts = method == MethodId::kSecant;
+      EXPECT_EQ(block.table.rows.size(), run->run.steps.size() + (twoStarts ? 2 : 1))
+          << MethodKey(method);
+      EXPECT_EQ(block.table.rows.front()[0], twoStarts ? "-1" : "0") << MethodKey(method);
       EXPECT_EQ(block.table.rows.back()[1], MethodValueText(run->run.steps.back().x, ','));
     }
   }
