@@ -7,8 +7,7 @@
 // (observed_order.h), or, for a linear method whose errors scatter too much for that over
 // its few steps, from its steps |x_n - x_(n-1)|, which shrink by the same C a step (the
 // computational order of convergence); and whether the method's textbook conditions hold on
-// the bracket
-// (method_conditions.h).
+// the bracket (method_conditions.h).
 //
 // The rounding floor is where the points' own arithmetic takes over: an iterate cannot come
 // nearer xi than about sigma = ulp(xi) + delta / |f'(xi)|, delta the largest error of f as

@@ -52,8 +52,8 @@ ObservedConvergence ObserveConvergence(const std::vector<Extended>& errors, Exte
   } else {
     // Errors that rise again somewhere (bisection's midpoints land near the root by chance
     // and move off again) scatter about the line by a decade or so: only a fall over the
-    // whole span outweighs that.
-    // A linear method's slope of 1 stands out of that scatter sooner, over a shorter fall.
+    // whole span outweighs that; a linear method's slope of 1 stands out of it sooner, over
+    // a shorter fall.
     bool irregular = false;
     for (std::size_t n = first; n + 1 < usable; ++n)
       irregular |= !(logs[n + 1] < logs[n]);
