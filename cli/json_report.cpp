@@ -50,7 +50,7 @@ ExtendedJson Trace(const std::vector<TracePoint>& points) {
   return trace;
 }
 
-// The iteration table: x_0, then every step.
+// The iteration table: the secants' x_(-1), x_0, then every step.
 ExtendedJson Steps(const MethodReport& report) {
   const MethodRun& run = report.run;
   ExtendedJson steps = ExtendedJson::array();
@@ -62,6 +62,14 @@ ExtendedJson Steps(const MethodReport& report) {
   const auto bound = [&](std::size_t n) {
     return n < report.bounds.size() ? OrNull(report.bounds[n]) : ExtendedJson(nullptr);
   };
+  if (const auto& before = run.beforeStart) {
+    steps.push_back({{"n", -1},
+                     {"x", before->x},
+                     {"fx", before->fx},
+                     {"dx", nullptr},
+                     {"error", OrNull(report.errorBeforeStart)},
+                     {"bound", OrNull(report.boundBeforeStart)}});
+  }
   steps.push_back({{"n", 0},
                    {"x", run.start->x},
                    {"fx", run.start->fx},
@@ -85,7 +93,7 @@ ExtendedJson Methods(const std::vector<MethodReport>& reports) {
   for (const MethodReport& report : reports) {
     const MethodRun& run = report.run;
     const MethodConditions& conditions = report.conditions;
-    const std::optional<double> textbook = TextbookOrder(run.method);
+    const std::optional<double> textbook = TextbookOrderAt(run.method, report.multiplicity);
     list.push_back({
         {"id", MethodKey(run.method)},
         {"value", OrNull(run.value)},

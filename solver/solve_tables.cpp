@@ -86,6 +86,15 @@ TextTable IterationTable(const MethodReport& report, char separator) {
                ? ShortNumberText(*report.bounds[n], separator)
                : kMissing;
   };
+  // The secants start from two points: both rows, so that x_1 can be recomputed.
+  if (const auto& before = run.beforeStart) {
+    table.rows.push_back(
+        {"-1", MethodValueText(before->x, separator), ShortNumberText(before->fx, separator),
+         kMissing,
+         report.errorBeforeStart ? ShortNumberText(*report.errorBeforeStart, separator) : kMissing,
+         report.boundBeforeStart ? ShortNumberText(*report.boundBeforeStart, separator)
+                                 : kMissing});
+  }
   table.rows.push_back({"0", MethodValueText(run.start->x, separator),
                         ShortNumberText(run.start->fx, separator), kMissing, error(0), bound(0)});
   for (const MethodStep& step : run.steps) {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "solver/texts/certification_texts.h"
 #include "solver/methods/method_comparison.h"
-#include "solver/texts/number_texts.h"
 #include "solver/solve_explanation.h"
+#include "solver/texts/certification_texts.h"
+#include "solver/texts/number_texts.h"
 
 namespace rootscan {
 
@@ -41,7 +41,8 @@ TextTable MethodsTable(const std::vector<MethodReport>& reports, char separator)
 inline constexpr std::size_t kMethodsVerdictColumn = 5;
 inline constexpr std::size_t kMethodsConditionsColumn = 6;
 
-// Row 0 is x_0, the point the first step moves from, then one row per step: n, x_n, f(x_n),
+// For the secants, row -1 is x_(-1), their other starting point. Row 0 is x_0, the point the
+// first step moves from, then one row per step: n, x_n, f(x_n),
 // |x_n - x_(n-1)|, error against the certified root, its proven bound. No rows when the run
 // has no x_0.
 TextTable IterationTable(const MethodReport& report, char separator);

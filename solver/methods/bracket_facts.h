@@ -34,6 +34,9 @@ struct BracketFacts {
   std::optional<Extended> m1;  // only when f' keeps its sign
   std::optional<Extended> M1, M2;
   std::optional<Extended> q;  // 1 - m1 / M1, when m1 is known
+  // A pole in the bracket, where f is not continuous: not proven here but by the root
+  // certification (or known to the equation), the same pole the verdicts name.
+  bool pole = false;
 };
 
 BracketFacts ProveBracketFacts(const Equation& equation, Extended X, Extended XNext,

@@ -27,7 +27,7 @@ class TaylorEvaluator {
   TaylorEvaluator& operator=(const TaylorEvaluator&) = delete;
 
   // Writes c0 .. c(length-1) of f at the ball x into `coefficients` (length balls, at most
-  // 3); returns whether all of them are finite.
+  // TreeTaylor::kHighestOrder + 1); returns whether all of them are finite.
   bool Evaluate(const arb_t x, slong length, arb_ptr coefficients,
                 slong precision = kBallPrecision);
 

@@ -60,8 +60,10 @@ MethodReport SignChangeMeasure::Report(MethodRun measured) {
   }
   const MethodStart start = explanation_.coverage ? Start() : MethodStart{};
   if (equation_ != nullptr && explanation_.coverage) {
-    if (!facts_)
+    if (!facts_) {
       facts_ = ProveBracketFacts(*equation_, start.X, start.XNext);
+      facts_->pole = PoleInBracket(record_, explanation_.certification).has_value();
+    }
     const BracketFacts* facts = &*facts_;
     if (run.method == MethodId::kSecant && start.B > start.XNext) {
       if (!secantFacts_) {
@@ -69,6 +71,7 @@ MethodReport SignChangeMeasure::Report(MethodRun measured) {
         secantFacts_->fAtX = facts_->fAtX;
         secantFacts_->fAtXNext = facts_->fAtXNext;
         secantFacts_->finite = facts_->finite;
+        secantFacts_->pole = facts_->pole;
       }
       facts = &*secantFacts_;
     }
@@ -82,7 +85,9 @@ MethodReport SignChangeMeasure::Report(MethodRun measured) {
   // Every method sets x_0 before its first step.
   if (report.verdict.nearestRoot && run.start) {
     const std::size_t index = *report.verdict.nearestRoot;
-    const Enclosure& enclosure = explanation_.certification.roots[index];
+    const CertifiedRoot& enclosure = explanation_.certification.roots[index];
+    // A multiplicity left unknown (0) measures nothing: no floor is known.
+    report.multiplicity = enclosure.multiplicity;
     std::vector<Extended> xs{run.start->x};
     for (const MethodStep& step : run.steps)
       xs.push_back(step.x);
@@ -96,26 +101,51 @@ MethodReport SignChangeMeasure::Report(MethodRun measured) {
         report.errors.push_back(root.Error(x));
         report.bounds.push_back(root.Bound(x));
       }
+      if (run.beforeStart) {
+        report.errorBeforeStart = root.Error(run.beforeStart->x);
+        report.boundBeforeStart = root.Bound(run.beforeStart->x);
+      }
       // The rounding of f at the last points the run computed, where it is nearest xi.
       const std::vector<TracePoint> points = PointsWithValues(run);
       Extended delta = 0;
       for (std::size_t k = points.size() >= 3 ? points.size() - 3 : 0; k < points.size(); ++k)
         delta = std::max(delta, root.RoundingOfF(points[k].x, points[k].fx));
-      const Extended slope = root.SlopeAtRoot();
       scale = std::max(Extended{1}, std::fabs(root.Root().value));
-      floor = slope > 0 ? kFloorMargin * (UnitInTheLastPlace(root.Root().value) + delta / slope)
-                        : std::numeric_limits<Extended>::infinity();
+      // Where f rounds to noise: f grows like |c_m| e^m away from a root of multiplicity m.
+      const int m = std::max(1, enclosure.multiplicity);
+      const Extended term = m == 1 ? root.SlopeAtRoot() : root.TaylorTermAtRoot(m);
+      floor = term > 0 ? kFloorMargin * (UnitInTheLastPlace(root.Root().value) +
+                                         std::pow(delta / term, Extended{1} / m))
+                       : std::numeric_limits<Extended>::infinity();
     } else {
       const Extended r = enclosure.low + (enclosure.high - enclosure.low) / 2;
       for (const Extended x : xs)
         report.errors.push_back(std::fabs(x - r));
+      if (run.beforeStart)
+        report.errorBeforeStart = std::fabs(run.beforeStart->x - r);
       scale = std::max(Extended{1}, std::fabs(r));
       floor = 1e-12L * scale;
     }
+    const bool linear = ConvergesLinearlyAt(run.method, report.multiplicity);
     const ObservedConvergence observed = ObserveConvergence(
-        report.errors, floor, scale, EstimatorFor(run.method), ConvergesLinearly(run.method));
+        report.errors, floor, scale,
+        report.multiplicity >= 2 ? OrderEstimator::kFit : EstimatorFor(run.method), linear);
     report.order = observed.order;
     report.rate = observed.rate;
+    const bool foundIt =
+        report.verdict.verdict == Verdict::kRoot || report.verdict.verdict == Verdict::kOtherRoot;
+    if (linear && !report.order && foundIt) {
+      // Too few steps for errors that scatter (bisection's midpoints): the steps
+      // |x_n - x_(n-1)| of a run that reached the root fall as its errors do, by C a step,
+      // without their scatter.
+      std::vector<Extended> steps;
+      for (const MethodStep& step : run.steps)
+        steps.push_back(step.step);
+      const ObservedConvergence ofSteps =
+          ObserveConvergence(steps, floor, scale, OrderEstimator::kFit, true);
+      report.order = ofSteps.order;
+      report.rate = ofSteps.rate;
+    }
   }
   report.run = std::move(asRecord.run);
   return report;

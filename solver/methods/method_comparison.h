@@ -4,13 +4,16 @@
 // true error e_n = |x_n - xi| of every point against the root xi the verdict names, narrowed
 // far below extended precision (root_measure.h), with the proven bound |f(x_n)| / m1 beside
 // it; the observed order and rate of convergence from the errors above the rounding floor
-// (observed_order.h); and whether the method's textbook conditions hold on the bracket
-// (method_conditions.h).
+// (observed_order.h), or, for a linear method whose errors scatter too much for that over
+// its few steps, from its steps |x_n - x_(n-1)|, which shrink by the same C a step (the
+// computational order of convergence); and whether the method's textbook conditions hold on
+// the bracket (method_conditions.h).
 //
 // The rounding floor is where the points' own arithmetic takes over: an iterate cannot come
 // nearer xi than about sigma = ulp(xi) + delta / |f'(xi)|, delta the largest error of f as
-// the method computed it at its last points. Errors within kFloorMargin sigma count as
-// rounding.
+// the method computed it at its last points. At a root of multiplicity m, where
+// f(x) ~ c_m (x - xi)^m, it is sigma = ulp(xi) + (delta / |c_m|)^(1/m). Errors within
+// kFloorMargin sigma count as rounding.
 //
 // The balls need the equation: a function that is not an EquationFunction gets its errors
 // against the middle of the certified enclosure (1e-15 wide), with a floor of
@@ -42,9 +45,15 @@ struct MethodReport {
   // bounds[n] bounds errors[n]; missing where it cannot be proven. Empty with errors, and
   // without the equation.
   std::vector<std::optional<Extended>> bounds;
+  // The same of x_(-1) (run.beforeStart), for the methods that start from two points.
+  std::optional<Extended> errorBeforeStart;
+  std::optional<Extended> boundBeforeStart;
   std::optional<Extended> order;
   std::optional<Extended> rate;  // C, for the methods that converge linearly
-  MethodConditions conditions;   // undecided without the equation
+  // That of the root the errors are measured against: at a multiple root every method
+  // but Brent's converges linearly, and its rate is measured too.
+  int multiplicity = 1;
+  MethodConditions conditions;  // undecided without the equation
 };
 
 // Measures the runs of the methods on the sign change of one record. `equation` (may be

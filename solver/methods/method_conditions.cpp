@@ -44,6 +44,8 @@ ConditionsVerdict Check(Condition condition, const BracketFacts& facts,
         return ConditionsVerdict::kProven;
       return start->f * start->second < 0 ? ConditionsVerdict::kFailed
                                           : ConditionsVerdict::kUndecided;
+    case Condition::kContinuity:
+      return facts.pole ? ConditionsVerdict::kFailed : ConditionsVerdict::kUndecided;
     case Condition::kContraction:
       if (facts.q && *facts.q < 1)
         return ConditionsVerdict::kProven;
@@ -81,7 +83,11 @@ MethodConditions ConditionsOf(MethodId method, const BracketFacts& facts, Extend
   MethodConditions result;
   bool allProven = true;
   std::optional<Condition> open;
-  for (const Condition condition : ConditionsOfMethod(method)) {
+  std::vector<Condition> conditions = ConditionsOfMethod(method);
+  // Every theorem behind the methods asks for a continuous f: across a pole none holds.
+  if (facts.pole)
+    conditions.insert(conditions.begin(), Condition::kContinuity);
+  for (const Condition condition : conditions) {
     const ConditionsVerdict verdict = Check(condition, facts, start);
     if (verdict == ConditionsVerdict::kFailed) {
       result.verdict = ConditionsVerdict::kFailed;
@@ -138,6 +144,8 @@ const char* ConditionKey(Condition condition) {
       return "newton_start";
     case Condition::kContraction:
       return "contraction";
+    case Condition::kContinuity:
+      return "continuity";
   }
   return "";
 }
@@ -157,6 +165,8 @@ const char* ConditionRussian(Condition condition, MethodId method) {
       return "f(x₀)·f″(x₀) > 0 в начальной точке";
     case Condition::kContraction:
       return "q = 1 − m₁/M₁ < 1";
+    case Condition::kContinuity:
+      return "f непрерывна на [X; X′]: между X и X′ лежит полюс";
   }
   return "";
 }

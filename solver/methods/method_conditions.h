@@ -1,7 +1,8 @@
 // The textbook conditions under which each method converges, checked on its bracket
 // [X, X'] with the facts ball arithmetic proves there (bracket_facts.h):
 //
-//   every method         f(X) f(X') < 0, f continuous on [X, X']: a root to converge to
+//   every method         f(X) f(X') < 0, f continuous on [X, X']: a root to converge to;
+//                        a pole in the bracket fails them all, named as the continuity
 //   secants, chords,     f' and f'' keep their signs on [X, X']: f is monotone and bends
 //   Newton, combined     one way, so the points approach the root from one side; for the
 //                        program's secant, which starts from X and B, on [X, B]
@@ -31,6 +32,8 @@ enum class Condition {
   kCurvatureSign,  // f'' keeps its sign on [X, X']
   kNewtonStart,    // f(x0) f''(x0) > 0
   kContraction,    // q = 1 - m1 / M1 < 1
+  // f continuous on [X, X']: part of kSignChange, named apart when a pole breaks it.
+  kContinuity,
 };
 
 struct MethodConditions {
@@ -55,7 +58,7 @@ MethodConditions ConditionsOf(MethodId method, const BracketFacts& facts, Extend
 std::vector<Condition> ConditionsOfMethod(MethodId method);
 
 // "proven", "failed", "undecided"; "sign_change", "f1_sign", "f2_sign", "newton_start",
-// "contraction".
+// "contraction", "continuity".
 const char* ConditionsVerdictKey(ConditionsVerdict verdict);
 const char* ConditionKey(Condition condition);
 // The condition of `method` as the window states it (UTF-8), such as "f″ сохраняет знак на

@@ -79,4 +79,24 @@ bool ConvergesLinearly(MethodId method) {
   return TextbookOrder(method) == 1.0;
 }
 
+std::optional<double> TextbookOrderAt(MethodId method, int multiplicity) {
+  if (multiplicity < 2)
+    return TextbookOrder(method);
+  if (method == MethodId::kBrent)
+    return std::nullopt;
+  return 1;
+}
+
+bool ConvergesLinearlyAt(MethodId method, int multiplicity) {
+  return TextbookOrderAt(method, multiplicity) == 1.0;
+}
+
+std::optional<std::pair<int, int>> TextbookRate(MethodId method, int multiplicity) {
+  if (method == MethodId::kBisection)
+    return std::pair{1, 2};
+  if (method == MethodId::kNewton && multiplicity >= 2)
+    return std::pair{multiplicity - 1, multiplicity};
+  return std::nullopt;
+}
+
 }  // namespace rootscan

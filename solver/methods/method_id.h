@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace rootscan {
 
@@ -39,5 +40,14 @@ const char* MethodRussianName(MethodId method);
 std::optional<double> TextbookOrder(MethodId method);
 // The methods that converge linearly, e_(n+1) ~ C e_n, whose rate C is worth showing.
 bool ConvergesLinearly(MethodId method);
+
+// The same at a root of `multiplicity` m: at a multiple root (m >= 2) f' vanishes with f,
+// and every method but Brent's, whose mix of steps has no textbook law, converges only
+// linearly. Newton's rate there is the classic (m - 1) / m, bisection's stays 1/2.
+std::optional<double> TextbookOrderAt(MethodId method, int multiplicity);
+bool ConvergesLinearlyAt(MethodId method, int multiplicity);
+// (numerator, denominator) of the textbook rate C where it is known: 1/2 for bisection,
+// (m - 1)/m for Newton's method at a root of multiplicity m >= 2.
+std::optional<std::pair<int, int>> TextbookRate(MethodId method, int multiplicity);
 
 }  // namespace rootscan

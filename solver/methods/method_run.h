@@ -79,6 +79,9 @@ struct MethodRun {
   std::string fault;  // the fault's message, when stopped is kFault
   // x_0, the point the first step moves from, with f there.
   std::optional<TracePoint> start;
+  // x_(-1), the other starting point of the two-point methods (the secants' X), with f
+  // there: the first step is computed from it and x_0.
+  std::optional<TracePoint> beforeStart;
   std::vector<MethodStep> steps;
   // The returned value and f there: after a run that did not fault, the last entry of the
   // trace. Missing only when a fault came before the first new point.

@@ -22,7 +22,7 @@ OrderEstimator EstimatorFor(MethodId method) {
 }
 
 ObservedConvergence ObserveConvergence(const std::vector<Extended>& errors, Extended floor,
-                                       Extended scale, OrderEstimator estimator, bool withRate) {
+                                       Extended scale, OrderEstimator estimator, bool linear) {
   ObservedConvergence result;
   std::size_t usable = 0;  // errors[0 .. usable) lie above the floor
   while (usable < errors.size() && errors[usable] > floor && std::isfinite(errors[usable]))
@@ -52,11 +52,14 @@ ObservedConvergence ObserveConvergence(const std::vector<Extended>& errors, Exte
   } else {
     // Errors that rise again somewhere (bisection's midpoints land near the root by chance
     // and move off again) scatter about the line by a decade or so: only a fall over the
-    // whole span outweighs that.
+    // whole span outweighs that; a linear method's slope of 1 stands out of it sooner, over
+    // a shorter fall.
     bool irregular = false;
     for (std::size_t n = first; n + 1 < usable; ++n)
       irregular |= !(logs[n + 1] < logs[n]);
-    if (irregular && logs[first] - logs[last] < span)
+    const Extended needed =
+        (linear ? kLinearSpanDecades : kOrderSpanDecades) * std::log(Extended{10});
+    if (irregular && logs[first] - logs[last] < needed)
       return result;
     Extended meanX = 0, meanY = 0;
     for (std::size_t n = first; n <= last; ++n) {
@@ -76,7 +79,7 @@ ObservedConvergence ObserveConvergence(const std::vector<Extended>& errors, Exte
     if (sxy != 0)
       result.order = (syy - sxx + std::sqrt((syy - sxx) * (syy - sxx) + 4 * sxy * sxy)) / (2 * sxy);
   }
-  if (withRate)
+  if (linear)
     result.rate = std::exp((logs[usable - 1] - logs[first]) / pairs);
   return result;
 }

@@ -194,6 +194,15 @@ Extended RootMeasure::RoundingOfF(Extended x, Extended fx) const {
   return AbsUpper(value);
 }
 
+Extended RootMeasure::TaylorTermAtRoot(int k) const {
+  if (k < 1 || k > TreeTaylor::kHighestOrder)
+    return 0;
+  Ball xi;
+  BallVector terms(static_cast<std::size_t>(k) + 1);
+  SetRoot(xi, root_);
+  return evaluator_->Evaluate(xi, k + 1, terms) ? AbsLower(terms + k) : 0;
+}
+
 Extended RootMeasure::SlopeAtRoot() const {
   Ball xi;
   BallVector slope(2);

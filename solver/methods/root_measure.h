@@ -61,6 +61,10 @@ class RootMeasure {
   Extended RoundingOfF(Extended x, Extended fx) const;
   // min |f'| over the root's enclosure, rounded down; 0 when not proven positive.
   Extended SlopeAtRoot() const;
+  // min |c_k| = |f^(k)| / k! over the root's enclosure, rounded down, for 1 <= k <=
+  // TreeTaylor::kHighestOrder: what f grows by beyond a root of multiplicity k; 0 when not
+  // proven positive.
+  Extended TaylorTermAtRoot(int k) const;
 
  private:
   std::unique_ptr<balls::TaylorEvaluator> evaluator_;

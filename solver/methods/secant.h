@@ -25,8 +25,10 @@ class SecantRunObserver {
   void Evaluated(Extended x, Extended fx) {
     ++run_.evaluations;
     run_.trace.push_back({x, fx});
-    if (run_.trace.size() == 2)
+    if (run_.trace.size() == 2) {
+      run_.beforeStart = run_.trace.front();
       run_.start = run_.trace.back();
+    }
     if (run_.value) {
       run_.residual = fx;
       run_.steps.back().fx = fx;

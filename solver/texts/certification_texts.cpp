@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "solver/texts/bracket_text.h"
+#include "solver/texts/method_subject.h"
 
 namespace rootscan {
 
@@ -37,6 +38,29 @@ std::string ExistenceText(const Enclosure& existence, char separator) {
          " есть корень (f меняет знак), но единственность не доказана: возможно, кратный";
 }
 
+std::string UndecidedText(const Enclosure& region, const Certification& certification,
+                          char separator) {
+  const std::string where = Interval(region, separator);
+  const auto inside = [&](Extended x) { return region.low <= x && x <= region.high; };
+  for (const Extended known : certification.knownPoles) {
+    if (inside(known))
+      return "Не удалось доказать, есть ли корни на " + where +
+             ", где лежит полюс x = " + ExactNumberText(known, separator);
+  }
+  for (const Enclosure& pole : certification.poles) {
+    const Extended x = pole.low + (pole.high - pole.low) / 2;
+    if (!inside(x))
+      continue;
+    const std::string at = "полюс x = " + RootNumberText(x, separator);
+    // The pinned poles are among the undecided pieces: a stretch no wider than its pole is
+    // nothing else.
+    if (pole.low <= region.low && region.high <= pole.high)
+      return "На " + where + " лежит " + at + ": f там не ограничена";
+    return "Не удалось доказать, есть ли корни на " + where + ", где лежит " + at;
+  }
+  return "Не удалось доказать, есть ли корни на " + where;
+}
+
 std::string MissReasonText(const MissedRoot& missed, const std::vector<RefinementRecord>& records,
                            const Verdicts& verdicts, const Certification& certification,
                            char separator) {
@@ -57,7 +81,9 @@ std::string MissReasonText(const MissedRoot& missed, const std::vector<Refinemen
         if (records[n].scanPoint <= x && x <= records[n].nextScanPoint && stoppedShort &&
             !stoppedShort->existence && stoppedShort->index == missed.root)
           return "он лежит на отрезке смены знака строки " + std::to_string(records[n].index) +
-                 ", но её секущие остановились, не дойдя до него";
+                 ", но " + OwnMethodSubject(records[n].run.method) + " " +
+                 AgreeingVerb(records[n].run.method, "остановились", "остановился") +
+                 ", не дойдя до него";
       }
       break;
     }
@@ -77,10 +103,18 @@ std::string StoppedShortText(const RefinementRecord& record, const StoppedShort&
                 RootNumberText(certification.roots[stoppedShort.index].low, separator) +
                 " кратности " +
                 std::to_string(certification.roots[stoppedShort.index].multiplicity);
-  return "Шаг секущих стал меньше погрешности за " + IterationsText(record.run.iterations) +
-         ", но до " + target + " осталось " + ShortNumberText(stoppedShort.distance, separator) +
-         ": у кратного корня секущие сходятся лишь линейно, и шаг становится меньше "
-         "погрешности, когда ошибка ещё намного больше её";
+  const MethodId method = record.run.method;
+  std::string text = "Шаг " + MethodGenitive(method) + " стал меньше погрешности за " +
+                     IterationsText(record.run.iterations) + ", но до " + target + " осталось " +
+                     ShortNumberText(stoppedShort.distance, separator);
+  // Halving keeps the root inside the bracket whatever its multiplicity: the reason below
+  // is the other methods'.
+  if (method == MethodId::kBisection)
+    return text;
+  return text + ": у кратного корня " + MethodSubject(method) + " " +
+         AgreeingVerb(method, "сходятся", "сходится") +
+         " лишь линейно, и шаг становится меньше погрешности, когда ошибка ещё намного больше "
+         "её";
 }
 
 }  // namespace rootscan

@@ -24,6 +24,13 @@ std::string CertifiedRootText(const CertifiedRoot& root, char separator);
 // кратный», the ends with as many digits as it takes to tell them apart; no final period.
 std::string ExistenceText(const Enclosure& existence, char separator);
 
+// «Не удалось доказать, есть ли корни на [a; b]» for a stretch the proof left undecided, the
+// ends with as many digits as tell them apart. A stretch that is the pole the proof pinned
+// is told as that pole: «На [a; b] лежит полюс x = …: f там не ограничена»; one that holds a
+// pole besides says so. No final period.
+std::string UndecidedText(const Enclosure& region, const Certification& certification,
+                          char separator);
+
 // Why a root was missed, in the words after «Пропущен корень x: » (no final period), for
 // the reasons at_scan_point and no_sign_change, and for a root inside the bracket of a line
 // whose secants stopped short of it; empty otherwise, where each front end has its words.

@@ -5,6 +5,7 @@
 #include "solver/texts/bracket_text.h"
 #include "solver/texts/certification_texts.h"
 #include "solver/texts/no_roots_line_text.h"
+#include "solver/texts/method_subject.h"
 #include "solver/texts/number_texts.h"
 #include "solver/texts/verdict_texts.h"
 #include "solver/verdicts.h"
@@ -59,6 +60,9 @@ std::string RecordText(const RefinementRecord& r, const RecordVerdict& v, const 
   const std::string nearest = v.nearestRoot ? "; ближайший доказанный корень " + root() +
                                                   ", расстояние " + w.Short(*v.distance)
                                             : "; доказанных корней на интервале нет";
+  // The method that ran, as the subject of the sentences below.
+  const MethodId method = r.run.method;
+  const std::string subject = MethodSubject(method);
   // The verdict in the words the tables use, after the line's name.
   const std::string verdict = std::string(": ") + VerdictRussianWords(v.verdict);
   switch (v.verdict) {
@@ -73,18 +77,20 @@ std::string RecordText(const RefinementRecord& r, const RecordVerdict& v, const 
              IterationsText(r.run.iterations) + ", f(значение) = " + w.Short(*r.run.residual) +
              nearest + ".";
     case Verdict::kOutside:
-      return head + verdict + ". Секущие ушли за пределы " +
+      return head + verdict + ". " + MethodSubjectOpening(method) + " " +
+             AgreeingVerb(method, "ушли", "ушёл") + " за пределы " +
              w.Interval(e.coverage->start, e.coverage->end) + nearest + ".";
     case Verdict::kRoot:
-      return head + verdict + ". С" + bracket + "; за " + IterationsText(r.run.iterations) +
-             " секущие сошлись к доказанному корню " + root() + ", расстояние " +
-             w.Short(*v.distance) +
+      return head + verdict + ". С" + bracket + "; за " + IterationsText(r.run.iterations) + " " +
+             subject + " " + AgreeingVerb(method, "сошлись", "сошёлся") + " к доказанному корню " +
+             root() + ", расстояние " + w.Short(*v.distance) +
              (v.duplicateOf ? "; этот корень уже дан в строке " + std::to_string(*v.duplicateOf)
                             : std::string()) +
              ".";
     case Verdict::kOtherRoot:
       return head + verdict + ". С" + bracket + ", но за " + IterationsText(r.run.iterations) +
-             " секущие ушли к доказанному корню " + root() + " вне этого отрезка" +
+             " " + subject + " " + AgreeingVerb(method, "ушли", "ушёл") + " к доказанному корню " +
+             root() + " вне этого отрезка" +
              (v.duplicateOf ? "; этот корень уже дан в строке " + std::to_string(*v.duplicateOf)
                             : std::string()) +
              ".";
@@ -97,7 +103,7 @@ std::string RecordText(const RefinementRecord& r, const RecordVerdict& v, const 
       if (v.stoppedShort)
         return head + verdict + ". " +
                StoppedShortText(r, *v.stoppedShort, e.certification, w.Separator()) + ".";
-      return head + verdict + ". Шаг секущих стал меньше погрешности за " +
+      return head + verdict + ". Шаг " + MethodGenitive(method) + " стал меньше погрешности за " +
              IterationsText(r.run.iterations) + ", но корня рядом нет: итерации застряли" +
              nearest + ".";
   }
@@ -128,7 +134,8 @@ std::vector<std::string> ExplanationLines(const SolveExplanation& e, char separa
                       ? "он лежит на отрезке смены знака уточнения " + std::to_string(r.index) +
                             ", прерванного сбоем."
                       : "он лежит на отрезке смены знака строки " + std::to_string(r.index) +
-                            ", но её секущие ушли к другому значению.";
+                            ", но " + OwnMethodSubject(r.run.method) + " " +
+                            AgreeingVerb(r.run.method, "ушли", "ушёл") + " к другому значению.";
           break;
         }
       }
@@ -142,8 +149,7 @@ std::vector<std::string> ExplanationLines(const SolveExplanation& e, char separa
   for (const Enclosure& existence : e.certification.existence)
     lines.push_back(ExistenceText(existence, w.Separator()) + ".");
   for (const Enclosure& region : e.certification.undecided)
-    lines.push_back("Не удалось доказать, есть ли корни на " + w.Interval(region.low, region.high) +
-                    ".");
+    lines.push_back(UndecidedText(region, e.certification, w.Separator()) + ".");
   lines.push_back("Доказано корней на " + w.Interval(e.coverage->start, e.certifiedUpTo) + ": " +
                   std::to_string(e.certification.roots.size()) + ".");
   if (std::optional<std::string> wrong = NoRootsLineContradiction(e, separator))

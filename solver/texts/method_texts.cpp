@@ -30,8 +30,8 @@ std::string FixedText(Extended x, int decimals, char separator) {
   return WithSeparator(text, separator);
 }
 
-std::string TextbookOrderText(MethodId method, char separator) {
-  const std::optional<double> order = TextbookOrder(method);
+std::string TextbookOrderText(MethodId method, char separator, int multiplicity) {
+  const std::optional<double> order = TextbookOrderAt(method, multiplicity);
   if (!order)
     return {};
   if (*order == 1 || *order == 2)
@@ -41,7 +41,7 @@ std::string TextbookOrderText(MethodId method, char separator) {
 
 std::string OrderText(const MethodReport& report, char separator, std::string_view none) {
   std::string text = report.order ? FixedText(*report.order, 2, separator) : std::string(none);
-  const std::string textbook = TextbookOrderText(report.run.method, separator);
+  const std::string textbook = TextbookOrderText(report.run.method, separator, report.multiplicity);
   if (!textbook.empty())
     text += " (" + textbook + ")";
   return text;
@@ -49,11 +49,11 @@ std::string OrderText(const MethodReport& report, char separator, std::string_vi
 
 std::string RateText(const MethodReport& report, char separator, std::string_view none) {
   const MethodId method = report.run.method;
-  if (!ConvergesLinearly(method))
+  if (!ConvergesLinearlyAt(method, report.multiplicity))
     return {};
   std::string text = report.rate ? SignificantText(*report.rate, 2, separator) : std::string(none);
-  if (method == MethodId::kBisection)
-    text += " (1/2)";
+  if (const auto rate = TextbookRate(method, report.multiplicity))
+    text += " (" + std::to_string(rate->first) + "/" + std::to_string(rate->second) + ")";
   if (method == MethodId::kIteration && report.run.q)
     text += " (≤ " + SignificantText(*report.run.q, 2, separator) + ")";
   return text;

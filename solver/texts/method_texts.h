@@ -13,17 +13,19 @@ namespace rootscan {
 // x with `decimals` places and the given separator: "1,54".
 std::string FixedText(Extended x, int decimals, char separator);
 
-// The textbook order: "2", "1,618", "1"; empty for Brent's method.
-std::string TextbookOrderText(MethodId method, char separator);
+// The textbook order: "2", "1,618", "1"; empty for Brent's method. At a root of
+// multiplicity 2 or more, "1" for every method but Brent's.
+std::string TextbookOrderText(MethodId method, char separator, int multiplicity = 1);
 
 // "1,54 (1,618)": the observed order, then the textbook one in parentheses; `none` stands
 // for a missing observed order, and the parentheses are left out where the textbook gives
 // none.
 std::string OrderText(const MethodReport& report, char separator, std::string_view none);
 
-// For the methods that converge linearly, the observed rate C to two significant digits with
-// the textbook's word on it: "0,48 (1/2)" for bisection, "0,0097" for the chords, "0,55
-// (≤ 0,92)" for simple iteration (C <= q); `none` for a missing rate. Empty for the other
+// For the methods that converge linearly (at a multiple root, all but Brent's), the observed
+// rate C to two significant digits with the textbook's word on it: "0,48 (1/2)" for
+// bisection, "0,0097" for the chords, "0,55 (≤ 0,92)" for simple iteration (C <= q), "0,67
+// (2/3)" for Newton's method at a triple root; `none` for a missing rate. Empty for the other
 // methods.
 std::string RateText(const MethodReport& report, char separator, std::string_view none);
 

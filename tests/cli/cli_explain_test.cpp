@@ -278,5 +278,80 @@ TEST(CliExplain, ShowsAFineBracketWithDistinctEnds) {
       << fine.out;
 }
 
+// Each line is told with the method that refined it, as the methods table names it; only
+// the secants are «секущие».
+TEST(CliExplain, NamesTheMethodThatRan) {
+  const struct {
+    std::string method;
+    std::string first;  // the first line of the explanation
+  } cases[] = {
+      {"secant",
+       "Строка 1: корень. Смена знака между 4,5000000 и 5,0000000; за 6 итераций секущие "
+       "сошлись к доказанному корню 4,5952967165, расстояние 3,83e-08."},
+      {"bisection",
+       "Строка 1: корень. Смена знака между 4,5000000 и 5,0000000; за 13 итераций метод "
+       "половинного деления сошёлся к доказанному корню 4,5952967165, расстояние 2,08e-05."},
+      {"newton",
+       "Строка 1: корень. Смена знака между 4,5000000 и 5,0000000; за 4 итерации метод "
+       "касательных сошёлся к доказанному корню 4,5952967165, расстояние 2,10e-14."},
+      {"combined",
+       "Строка 1: корень. Смена знака между 4,5000000 и 5,0000000; за 3 итерации "
+       "комбинированный метод сошёлся к доказанному корню 4,5952967165, расстояние 1,16e-06."},
+      {"secant_bracket",
+       "Строка 1: другой корень. Смена знака между 4,5000000 и 5,0000000, но за 10 итераций "
+       "секущие (от X и X′) ушли к доказанному корню 6,1320009031 вне этого отрезка."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.method);
+    const ProcessResult run = Cli(With(With(kRepeated, "--explain"), "--method=" + c.method));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::size_t blank = run.out.find("\n\n");
+    ASSERT_NE(blank, std::string::npos) << run.out;
+    EXPECT_EQ(run.out.substr(blank + 2, c.first.size() + 1), c.first + "\n");
+  }
+  // Wherever the explanation speaks of the method, on every method: no secants but theirs.
+  for (const char* method : {"bisection", "chords", "newton", "combined", "iteration", "brent"}) {
+    for (const Args& input :
+         {kRepeated,
+          Args{"--separator", ",", "--equation", "(x-1)^3", "0", "2", "0,3", "0,0000001", "0,1"},
+          Args{"--separator", ",", "0,1", "20", "0,1", "0,0001", "0,1"}}) {
+      SCOPED_TRACE(std::string(method) + " " + testing::PrintToString(input));
+      const ProcessResult run =
+          Cli(With(With(input, "--explain"), std::string("--method=") + method));
+      ASSERT_EQ(run.status, 0) << run.err;
+      EXPECT_EQ(run.out.find("секущ"), std::string::npos) << run.out;
+    }
+  }
+  // A multiple root the method stopped short of, and the root it therefore missed.
+  const ProcessResult stopped = Cli({"--explain", "--method", "newton", "--separator", ",",
+                                     "--equation", "(x-1)^3", "0", "2", "0,3", "0,0000001", "0,1"});
+  EXPECT_NE(stopped.out.find("Строка 1: не корень. Шаг метода касательных стал меньше "
+                             "погрешности за 35 итераций, но до доказанного корня 1,0000000000 "
+                             "кратности 3 осталось 1,37e-07: у кратного корня метод касательных "
+                             "сходится лишь линейно"),
+            std::string::npos)
+      << stopped.out;
+  EXPECT_NE(stopped.out.find("он лежит на отрезке смены знака строки 1, но метод касательных "
+                             "остановился, не дойдя до него."),
+            std::string::npos)
+      << stopped.out;
+}
+
+// Across the pole of 1/(x-1): the undecided stretch the proof left about it is the pole, and
+// is told so, its ends with the digits that tell them apart.
+TEST(CliExplain, TellsAPoleAsThePole) {
+  const ProcessResult run = Cli(
+      {"--explain", "--separator", ",", "--equation", "1/(x-1)", "0", "2", "0,1", "0,0001", "0,1"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::size_t blank = run.out.find("\n\n");
+  ASSERT_NE(blank, std::string::npos) << run.out;
+  EXPECT_EQ(run.out.substr(blank + 2),
+            "Строка 1: полюс. Между 0,9000000 и 1,0000000 лежит полюс x = 1,0000000000: знак f "
+            "меняется скачком, а не в корне.\n"
+            "На [0,999999999999999; 1,000000000000001] лежит полюс x = 1,0000000000: f там не "
+            "ограничена.\n"
+            "Доказано корней на [0,0000000; 2,0000000]: 0.\n");
+}
+
 }  // namespace
 }  // namespace rootscan

@@ -208,8 +208,9 @@ TEST(CliMethods, CompareAddsATablePerSignChangeAfterTheReport) {
   }
 }
 
-// Each method's iteration table in the JSON: x_0 and every step, the true error and its
-// bound, which is never below it; and the conditions with the bounds they rest on.
+// Each method's iteration table in the JSON: the secants' other starting point X (n = -1),
+// x_0 and every step, the true error and its bound, which is never below it; and the
+// conditions with the bounds they rest on.
 TEST(CliMethods, JsonStepsCarryErrorsBoundsAndConditions) {
   for (const Args& input :
        {kInputs[0], kInputs[2], Args{"--separator", ",", "0,5", "7", "0,7", "0,00001", "0,1"}}) {
@@ -220,11 +221,17 @@ TEST(CliMethods, JsonStepsCarryErrorsBoundsAndConditions) {
       for (const ExtendedJson& method : record["methods"]) {
         SCOPED_TRACE(method["id"].get<std::string>());
         const ExtendedJson& steps = method["steps"];
-        ASSERT_EQ(steps.size(), method["iterations"].get<std::size_t>() + 1);
-        for (std::size_t n = 0; n < steps.size(); ++n) {
-          const ExtendedJson& step = steps[n];
+        const bool twoStarts = method["id"] == "secant" || method["id"] == "secant_bracket";
+        const int first = twoStarts ? -1 : 0;
+        ASSERT_EQ(steps.size(), method["iterations"].get<std::size_t>() + 1 - first);
+        if (twoStarts) {
+          EXPECT_EQ(steps[0]["x"], record["bracket"][0]);
+        }
+        for (std::size_t k = 0; k < steps.size(); ++k) {
+          const ExtendedJson& step = steps[k];
+          const int n = static_cast<int>(k) + first;
           EXPECT_EQ(step["n"], n);
-          EXPECT_EQ(step["dx"].is_null(), n == 0);
+          EXPECT_EQ(step["dx"].is_null(), n <= 0);
           EXPECT_EQ(step["error"].is_null(), method["distance"].is_null());
           if (!step["bound"].is_null()) {
             ++bounds;
@@ -263,6 +270,145 @@ TEST(CliMethods, UnknownMethodIsAUsageMistake) {
   EXPECT_EQ(run.out, "");
   EXPECT_NE(run.err.find("unknown method 'regula'"), std::string::npos);
   EXPECT_EQ(Cli({"--method=newton", "--separator=,", "4", "7", "0,01", "0,0001", "0,1"}).status, 0);
+}
+
+// The secants' tables open with both starting points, X and then B (or X'), so that x_1 can
+// be recomputed from the table as a student would.
+TEST(CliMethods, SecantTablesStartFromBothStartingPoints) {
+  const ExtendedJson doc = ExtendedJson::parse(Cli(With(kInputs[1], {"--json"})).out);
+  int checked = 0;
+  for (const ExtendedJson& record : doc["roots"]) {
+    for (const ExtendedJson& method : record["methods"]) {
+      const std::string id = method["id"].get<std::string>();
+      if (id != "secant" && id != "secant_bracket")
+        continue;
+      SCOPED_TRACE(id);
+      const ExtendedJson& steps = method["steps"];
+      ASSERT_GE(steps.size(), 3u);
+      EXPECT_EQ(steps[0]["n"], -1);
+      EXPECT_EQ(steps[0]["x"], record["bracket"][0]);
+      EXPECT_EQ(steps[1]["n"], 0);
+      // The trace's first two evaluations are the two starting points.
+      EXPECT_EQ(steps[0]["x"], method["trace"][0][0]);
+      EXPECT_EQ(steps[0]["fx"], method["trace"][0][1]);
+      EXPECT_EQ(steps[1]["x"], method["trace"][1][0]);
+      const Extended before = steps[0]["x"].get<Extended>(),
+                     fBefore = steps[0]["fx"].get<Extended>();
+      const Extended x0 = steps[1]["x"].get<Extended>(), f0 = steps[1]["fx"].get<Extended>();
+      const Extended x1 = x0 - f0 * (x0 - before) / (f0 - fBefore);
+      EXPECT_NEAR(static_cast<double>(steps[2]["x"].get<Extended>()), static_cast<double>(x1),
+                  1e-12 * std::max(1.0, std::fabs(static_cast<double>(x1))));
+      ++checked;
+    }
+  }
+  EXPECT_EQ(checked, 2 * static_cast<int>(doc["roots"].size()));
+}
+
+std::vector<std::vector<std::string>> CompareRows(const Args& args) {
+  const ProcessResult run = Cli(With(args, {"--compare"}));
+  EXPECT_EQ(run.status, 0) << run.err;
+  std::vector<std::vector<std::string>> rows;
+  std::istringstream lines(run.out);
+  std::string line;
+  while (std::getline(lines, line)) {
+    std::istringstream words(line);
+    std::vector<std::string> row;
+    std::string word;
+    while (words >> word)
+      row.push_back(word);
+    if (!row.empty() && MethodFromKey(row[0]))
+      rows.push_back(row);
+  }
+  return rows;
+}
+
+// Across the pole of 1/(x-1) f is not continuous: no method's conditions hold, and the
+// table and the JSON say which one fails.
+TEST(CliMethods, ConditionsFailAcrossAPole) {
+  const Args input = {"--separator", ",",   "--equation", "1/(x-1)", "0",
+                      "2",           "0,1", "0,0001",     "0,1"};
+  const auto rows = CompareRows(input);
+  ASSERT_EQ(rows.size(), kAllMethods.size());
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row[0]);
+    EXPECT_NE(std::find(row.begin(), row.end(), "failed:continuity"), row.end());
+  }
+  const ExtendedJson doc = ExtendedJson::parse(Cli(With(input, {"--json"})).out);
+  ASSERT_EQ(doc["roots"].size(), 1u);
+  for (const ExtendedJson& method : doc["roots"][0]["methods"]) {
+    EXPECT_EQ(method["conditions"], "failed");
+    EXPECT_EQ(method["failed_condition"], "continuity");
+  }
+  // The built-in f's own pole at 0, between -0,1 and 0,2, the first sign change; the next
+  // one, at its root near 1,02, is no pole.
+  const auto builtIn = CompareRows({"--separator", ",", "-1", "1,5", "0,3", "0,0001", "0,1"});
+  ASSERT_EQ(builtIn.size(), 2 * kAllMethods.size());
+  for (std::size_t k = 0; k < builtIn.size(); ++k) {
+    SCOPED_TRACE(builtIn[k][0]);
+    const bool pole = k < kAllMethods.size();
+    EXPECT_EQ(
+        std::find(builtIn[k].begin(), builtIn[k].end(), "failed:continuity") != builtIn[k].end(),
+        pole);
+  }
+}
+
+// The "order" and "rate" cells of a method's row.
+std::pair<std::string, std::string> OrderAndRate(const std::vector<std::string>& row) {
+  // ... verdict conditions order (textbook) [rate [(textbook)]]
+  for (std::size_t k = 0; k < row.size(); ++k) {
+    if (row[k].rfind("proven", 0) == 0 || row[k].rfind("failed", 0) == 0 ||
+        row[k].rfind("undecided", 0) == 0) {
+      std::string order, rate;
+      for (std::size_t j = k + 1; j < row.size(); ++j) {
+        const bool inOrder = j <= k + 2 && (j == k + 1 || row[j].front() == '(');
+        (inOrder ? order : rate) += (((inOrder ? order : rate).empty()) ? "" : " ") + row[j];
+      }
+      return {order, rate};
+    }
+  }
+  return {};
+}
+
+// Orders a teacher shows: at the triple root of (x-1)^3 every method but Brent's converges
+// linearly, Newton's with the classic rate 2/3; and bisection has its order at a coarse
+// tolerance, from few halvings.
+TEST(CliMethods, OrdersAtATripleRootAndOfFewHalvings) {
+  const struct {
+    Args input;
+    std::string method, order, rate;
+  } cases[] = {
+      {{"--equation", "(x-1)^3", "0", "2", "0,3", "0,0000001", "0,1"},
+       "newton",
+       "1,00 (1)",
+       "0,67 (2/3)"},
+      {{"--equation", "(x-1)^3", "0", "2", "0,3", "0,0000001", "0,1"},
+       "bisection",
+       "1,00 (1)",
+       "0,5 (1/2)"},
+      {{"--equation", "(x-1)^3", "0", "2", "0,3", "1E-12", "0,1"}, "secant", "1,00 (1)", "0,75"},
+      {{"--equation", "(x-1)^3", "0", "2", "0,3", "1E-12", "0,1"}, "combined", "1,00 (1)", "0,67"},
+      {{"--equation", "cos(x)=x", "0", "1", "0,1", "0,0001", "0,1"},
+       "bisection",
+       "1,00 (1)",
+       "0,5 (1/2)"},
+      {{"--equation", "cos(x)=x", "0", "1", "0,1", "0,000001", "0,1"},
+       "bisection",
+       "0,98 (1)",
+       "0,52 (1/2)"},
+  };
+  for (const auto& c : cases) {
+    Args args = c.input;
+    args.insert(args.begin(), {"--separator", ","});
+    SCOPED_TRACE(c.method + " " + testing::PrintToString(args));
+    bool found = false;
+    for (const auto& row : CompareRows(args)) {
+      if (row[0] != c.method)
+        continue;
+      found = true;
+      EXPECT_EQ(OrderAndRate(row), std::pair(c.order, c.rate)) << testing::PrintToString(row);
+    }
+    EXPECT_TRUE(found);
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "solver/solve_tables.h"
 #include "solver/texts/certification_texts.h"
 #include "solver/texts/no_roots_line_text.h"
+#include "solver/texts/method_subject.h"
 #include "window/explain/cancellation_text.h"
 #include "window/explain/methods_panel.h"
 #include "window/explain/verdict_look.h"
@@ -98,6 +99,8 @@ void DetailsWindow::Show(const SolveExplanation& e, char separator) {
                        StoppedShortText(e.records[n], *stoppedShort, e.certification, separator)));
     }
   }
+  // One method refines every line of a solve.
+  const MethodId method = e.records.empty() ? MethodId::kSecant : e.records.front().run.method;
   for (const MissedRoot& m : e.verdicts.missed) {
     const CertifiedRoot& root = e.certification.roots[m.root];
     const std::string shared = MissReasonText(m, e.records, e.verdicts, e.certification, separator);
@@ -105,15 +108,15 @@ void DetailsWindow::Show(const SolveExplanation& e, char separator) {
                  .arg(QString::fromStdString(CertifiedRootText(root, separator)),
                       !shared.empty() ? QString::fromStdString(shared)
                       : m.reason == MissReason::kWentElsewhere
-                          ? QStringLiteral("на отрезке смены знака, но секущие ушли к другому "
-                                           "значению")
+                          ? QStringLiteral("на отрезке смены знака, но %1 %2 к другому значению")
+                                .arg(QString::fromStdString(MethodSubject(method)),
+                                     QString::fromUtf8(AgreeingVerb(method, "ушли", "ушёл")))
                           : QStringLiteral("между двумя точками поиска с одним знаком f"));
   }
   for (const Enclosure& existence : e.certification.existence)
     notes << QString::fromStdString(ExistenceText(existence, separator));
   for (const Enclosure& region : e.certification.undecided)
-    notes << QStringLiteral("Не удалось доказать, есть ли корни на [%1; %2]")
-                 .arg(Number(region.low, separator), Number(region.high, separator));
+    notes << QString::fromStdString(UndecidedText(region, e.certification, separator));
   if (e.coverage)
     notes << QStringLiteral("Доказано корней на [%1; %2]: %3")
                  .arg(Number(e.coverage->start, separator), Number(e.certifiedUpTo, separator))

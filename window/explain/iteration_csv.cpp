@@ -28,6 +28,11 @@ QString IterationTableCsv(const MethodReport& report) {
   const auto bound = [&](std::size_t n) {
     return n < report.bounds.size() ? Cell(report.bounds[n]) : QString();
   };
+  if (const auto& before = run.beforeStart) {
+    csv += QStringLiteral("-1,%1,%2,,%3,%4\n")
+               .arg(Cell(before->x), Cell(before->fx), Cell(report.errorBeforeStart),
+                    Cell(report.boundBeforeStart));
+  }
   csv += QStringLiteral("0,%1,%2,,%3,%4\n")
              .arg(Cell(run.start->x), Cell(run.start->fx), error(0), bound(0));
   for (const MethodStep& step : run.steps) {

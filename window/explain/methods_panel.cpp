@@ -10,9 +10,10 @@
 #include <QSplitter>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
-#include "solver/texts/method_texts.h"
 #include "solver/solve_tables.h"
+#include "solver/texts/method_texts.h"
 #include "window/chart/save_file_dialog.h"
 #include "window/explain/iteration_csv.h"
 #include "window/explain/verdict_look.h"
@@ -151,9 +152,14 @@ const MethodReport* MethodsPanel::Selected() const {
   return &reports_.at(static_cast<std::size_t>(selected.front()->row()));
 }
 
+int MethodsPanel::RowOfStart() const {
+  const MethodReport* report = Selected();
+  return report != nullptr && report->run.beforeStart ? 1 : 0;
+}
+
 int MethodsPanel::CurrentStep() const {
-  const QList<QTableWidgetItem*> selected = iterations_->selectedItems();
-  return selected.isEmpty() ? 0 : selected.front()->row();
+  // The secants' other starting point, above x_0, shows the picture of x_0.
+  return std::max(0, CurrentRow() - RowOfStart());
 }
 
 void MethodsPanel::FillIterations() {
@@ -169,21 +175,30 @@ void MethodsPanel::FillIterations() {
 }
 
 void MethodsPanel::GoTo(int step) {
+  GoToRow(step + RowOfStart());
+}
+
+void MethodsPanel::GoToRow(int row) {
   if (iterations_->rowCount() == 0) {
     emit StepShown(Selected(), 0);
     return;
   }
-  iterations_->selectRow(std::clamp(step, 0, iterations_->rowCount() - 1));
-  iterations_->scrollToItem(iterations_->item(CurrentStep(), 0));
+  iterations_->selectRow(std::clamp(row, 0, iterations_->rowCount() - 1));
+  iterations_->scrollToItem(iterations_->selectedItems().front());
   emit StepShown(Selected(), CurrentStep());
 }
 
+int MethodsPanel::CurrentRow() const {
+  const QList<QTableWidgetItem*> selected = iterations_->selectedItems();
+  return selected.isEmpty() ? RowOfStart() : selected.front()->row();
+}
+
 void MethodsPanel::StepForward() {
-  GoTo(CurrentStep() + 1);
+  GoToRow(CurrentRow() + 1);
 }
 
 void MethodsPanel::StepBack() {
-  GoTo(CurrentStep() - 1);
+  GoToRow(CurrentRow() - 1);
 }
 
 QString MethodsPanel::Csv() const {

@@ -54,6 +54,10 @@ class MethodsPanel : public QWidget {
  private:
   void FillIterations();
   void GoTo(int step);
+  void GoToRow(int row);
+  int CurrentRow() const;
+  // 1 where the iteration table opens with the secants' x_(-1) above x_0, else 0.
+  int RowOfStart() const;
 
   std::vector<MethodReport> reports_;
   char separator_ = ',';

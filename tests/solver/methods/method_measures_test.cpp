@@ -95,9 +95,7 @@ TEST(MethodMeasures, SmoothSimpleRootsShowTheirTextbookOrders) {
           }
           if (method == MethodId::kBrent)
             continue;  // no textbook order
-          // Bisection's irregular errors need six decades of steps for an order.
-          if (method == MethodId::kBisection && tolerance == "1E-9" && !report.order)
-            continue;
+          // Bisection too, from its halvings where its errors scatter over too few steps.
           ASSERT_TRUE(report.order);
           const Extended p = *report.order;
           switch (method) {
@@ -116,7 +114,7 @@ TEST(MethodMeasures, SmoothSimpleRootsShowTheirTextbookOrders) {
               EXPECT_NEAR(static_cast<double>(p), 1.0, 0.1);
               break;
             case MethodId::kBisection:
-              EXPECT_LE(p, 1.2L);
+              EXPECT_NEAR(static_cast<double>(p), 1.0, 0.2);
               break;
             case MethodId::kBrent:
               break;

@@ -129,6 +129,26 @@ TEST(ObservedOrder, IrregularErrorsNeedTheWholeSpan) {
   EXPECT_NEAR(static_cast<double>(*seen.order), 1.0, 0.2);
 }
 
+// A linear method's scatter needs a shorter fall: bisection-like errors that fall by
+// four and a half decades give it an order near 1, which another method's would not.
+TEST(ObservedOrder, IrregularErrorsOfALinearMethodNeedFourDecades) {
+  const std::vector<Extended> seven = {5.59e-4L, 4.44e-3L, 1.94e-3L, 6.91e-4L,
+                                       6.57e-5L, 2.47e-4L, 9.06e-5L, 1.24e-5L};
+  std::vector<Extended> errors = seven;
+  for (int k = 0; k < 2; ++k) {
+    for (std::size_t n = 0; n < seven.size(); ++n)
+      errors.push_back(errors[errors.size() - seven.size()] * 1e-2L);
+  }
+  const auto linear = ObserveConvergence(errors, kFloor, 1, OrderEstimator::kFit, true);
+  ASSERT_TRUE(linear.order);
+  EXPECT_NEAR(static_cast<double>(*linear.order), 1.0, 0.2);
+  ASSERT_TRUE(linear.rate);
+  EXPECT_FALSE(ObserveConvergence(errors, kFloor, 1, OrderEstimator::kFit, false).order);
+  // Two decades are still too few, for any method.
+  const std::vector<Extended> fewer(errors.begin(), errors.begin() + 12);
+  EXPECT_FALSE(ObserveConvergence(fewer, kFloor, 1, OrderEstimator::kFit, true).order);
+}
+
 TEST(ObservedOrder, NeedsThreeFallingErrorsAboveTheFloor) {
   struct Case {
     const char* name;

@@ -13,10 +13,12 @@
 #include <QTableWidget>
 
 #include "../form/form_fixture.h"
+#include "solver/solve_tables.h"
 #include "window/chart/chart_view.h"
 #include "window/chart/line_series.h"
 #include "window/explain/details_window.h"
 #include "window/explain/explanation_overlay.h"
+#include "window/explain/methods_panel.h"
 #include "window/explain/root_explainer.h"
 #include "window/explain/verdict_look.h"
 #include "window/form/entry_field.h"
@@ -174,6 +176,64 @@ class ExactRootViewTest : public QObject {
                                            "на отрезке смены знака строки 1, но её секущие "
                                            "остановились, не дойдя до него")),
              qPrintable(notes));
+  }
+
+  // The same refined by Newton's method: the notes name it, and nothing there speaks of
+  // secants.
+  void TheNotesNameTheMethodThatRan() {
+    auto shown = ShowForm();
+    QVERIFY(shown->Active());
+    rootscan::TForm1& form = shown->form;
+    form.Explainer->SetMethod(rootscan::MethodId::kNewton);
+    TypeEquation(form, QStringLiteral("(x-1)^3"));
+    TypeInto(form.Edit1, QStringLiteral("0"));
+    TypeInto(form.Edit2, QStringLiteral("2"));
+    TypeInto(form.Edit3, QStringLiteral("0,3"));
+    TypeInto(form.Edit4, QStringLiteral("0,0000001"));
+    Solve(form);
+    rootscan::DetailsWindow* details = OpenDetailsFromTheMenu(form);
+    QVERIFY(details != nullptr);
+    const QString notes = details->Notes()->text();
+    QVERIFY2(notes.contains(QStringLiteral(
+                 "Строка 1: Шаг метода касательных стал меньше погрешности за 35 итераций, но до "
+                 "доказанного корня 1,0000000000 кратности 3 осталось 1,37e-07: у кратного "
+                 "корня метод касательных сходится лишь линейно")),
+             qPrintable(notes));
+    QVERIFY2(notes.contains(QStringLiteral("на отрезке смены знака строки 1, но метод "
+                                           "касательных остановился, не дойдя до него")),
+             qPrintable(notes));
+    QVERIFY2(!notes.contains(QStringLiteral("секущ")), qPrintable(notes));
+  }
+
+  // Across the pole of 1/(x-1) «Подробности» tells the stretch about it as the pole, and
+  // marks every method's conditions failed on the continuity.
+  void APoleIsToldAsThePoleAndFailsTheConditions() {
+    auto shown = ShowForm();
+    QVERIFY(shown->Active());
+    rootscan::TForm1& form = shown->form;
+    TypeEquation(form, QStringLiteral("1/(x-1)"));
+    TypeInto(form.Edit1, QStringLiteral("0"));
+    TypeInto(form.Edit2, QStringLiteral("2"));
+    TypeInto(form.Edit3, QStringLiteral("0,1"));
+    Solve(form);
+    rootscan::DetailsWindow* details = OpenDetailsFromTheMenu(form);
+    QVERIFY(details != nullptr);
+    const QString notes = details->Notes()->text();
+    QVERIFY2(notes.contains(QStringLiteral("На [0,999999999999999; 1,000000000000001] лежит "
+                                           "полюс x = 1,0000000000: f там не ограничена")),
+             qPrintable(notes));
+    QVERIFY2(!notes.contains(QStringLiteral("Не удалось доказать")), qPrintable(notes));
+    form.Explainer->OpenDetails(0);  // the line across the pole, with its methods
+    QTableWidget* methods = details->Methods()->MethodsTable();
+    QCOMPARE(methods->rowCount(), static_cast<int>(rootscan::kAllMethods.size()));
+    for (int row = 0; row < methods->rowCount(); ++row) {
+      const QTableWidgetItem* conditions = methods->item(row, rootscan::kMethodsConditionsColumn);
+      QCOMPARE(conditions->text(), QStringLiteral("✗"));
+      QVERIFY2(conditions->toolTip().startsWith(
+                   QStringLiteral("Не выполнено: f непрерывна на [X; X′]: между X и X′ лежит "
+                                  "полюс")),
+               qPrintable(conditions->toolTip()));
+    }
   }
 };
 

@@ -314,6 +314,48 @@ class MethodsViewTest : public QObject {
     QCOMPARE(intervals, 3);
   }
 
+  // The program's secant starts from the scan point X and the end B: its table shows both,
+  // X above x_0 = B, so that x_1 can be recomputed from the two rows; stepping back from x_0
+  // reaches X and draws nothing more, and the CSV has the same rows.
+  void TheSecantsTableShowsBothStartingPoints() {
+    auto shown = ShowForm();
+    rootscan::TForm1& form = shown->form;
+    QTest::mouseClick(form.Button1, Qt::LeftButton);  // the default input, 4..7
+    QTest::qWait(0);
+    form.Explainer->OpenDetails(0);
+    rootscan::MethodsPanel* panel = form.Explainer->Details()->Methods();
+    ClickRow(panel->MethodsTable(), 0);
+    const rootscan::MethodReport* report = panel->Selected();
+    QVERIFY(report != nullptr && report->run.method == MethodId::kSecant);
+    QTableWidget* steps = panel->IterationTable();
+    QCOMPARE(steps->rowCount(), report->run.iterations + 2);
+    QCOMPARE(steps->item(0, 0)->text(), QStringLiteral("-1"));
+    QCOMPARE(steps->item(0, 1)->text(), QStringLiteral("4,590000000000"));  // X
+    QCOMPARE(steps->item(1, 0)->text(), QStringLiteral("0"));
+    QCOMPARE(steps->item(1, 1)->text(), QStringLiteral("7,000000000000"));  // B
+    QCOMPARE(steps->item(2, 0)->text(), QStringLiteral("1"));
+    QVERIFY(TextPixels(steps, 0, 1) > 5);  // drawn
+    // Step 1 is current, the secant through X and B down to the axis.
+    QCOMPARE(panel->CurrentStep(), 1);
+    QCOMPARE(steps->selectedItems().front()->row(), 2);
+    QTest::mouseClick(panel->BackButton(), Qt::LeftButton);
+    QCOMPARE(panel->CurrentStep(), 0);
+    QTest::mouseClick(panel->BackButton(), Qt::LeftButton);
+    QCOMPARE(steps->selectedItems().front()->row(), 0);
+    QCOMPARE(panel->CurrentStep(), 0);
+    QVERIFY(form.Explainer->Picture().Current().empty());
+    QTest::mouseClick(panel->ForwardButton(), Qt::LeftButton);
+    QCOMPARE(steps->selectedItems().front()->row(), 1);
+    QTest::mouseClick(panel->ForwardButton(), Qt::LeftButton);
+    QCOMPARE(panel->CurrentStep(), 1);
+    const QStringList csv = panel->Csv().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(csv.size(), report->run.iterations + 3);
+    QCOMPARE(csv.at(1).split(QLatin1Char(',')).mid(0, 2),
+             QStringList(
+                 {QStringLiteral("-1"), QString::asprintf("%.21Lg", report->run.beforeStart->x)}));
+    QVERIFY(csv.at(2).startsWith(QStringLiteral("0,7,")));
+  }
+
   void CopiesAndSavesTheIterationTableAsCsv() {
     auto shown = ShowForm();
     rootscan::TForm1& form = shown->form;

@@ -114,7 +114,7 @@ TEST(ReportContent, TitleAndInputsAsGiven) {
 }
 
 // The iteration tables are those of the method the lines came from, one per record, each
-// with x_0 and its steps up to the last.
+// with x_0 (for the secant, X before it) and its steps up to the last.
 TEST(ReportContent, IterationTablesOfTheLinesMethod) {
   for (const MethodId method : {MethodId::kSecant, MethodId::kBisection, MethodId::kNewton}) {
     const SolveForReport solve = ForReport({"4", "7", "0,5", "1E-9", "0,1"}, method);
@@ -132,11 +132,14 @@ TEST(ReportContent, IterationTablesOfTheLinesMethod) {
       EXPECT_EQ(block.kind, ReportBlock::Kind::kTable);
       EXPECT_TRUE(block.text.starts_with("Строка " + std::to_string(n + 1) + ", смена знака ["))
           << block.text;
-      // A long run keeps its first and last rows (LongIterationTablesShowTheirEnds).
-      const std::size_t rows = run->run.steps.size() + 1;
+      // The secant's table opens with its other starting point, the scan point X; a long
+      // run keeps its first and last rows (LongIterationTablesShowTheirEnds).
+      const bool twoStarts = method == MethodId::kSecant;
+      const std::size_t rows = run->run.steps.size() + (twoStarts ? 2 : 1);
       EXPECT_EQ(block.table.rows.size(),
                 rows > kIterationRowsInFull ? 2 * kIterationRowsAtEachEnd : rows)
           << MethodKey(method);
+      EXPECT_EQ(block.table.rows.front()[0], twoStarts ? "-1" : "0") << MethodKey(method);
       EXPECT_EQ(block.table.rows.back()[1], MethodValueText(run->run.steps.back().x, ','));
     }
   }
