@@ -11,7 +11,10 @@ namespace rootscan {
 
 namespace {
 constexpr int kSteps = 1000;
-}
+// Events are served at least this often after the scan: a repaint within a frame or two,
+// a cancel well within a fifth of a second.
+constexpr qint64 kEventsEveryMs = 10;
+}  // namespace
 
 SolveProgress::SolveProgress(QWidget& window, int delayMs) : window_(window), delayMs_(delayMs) {
   clock_.start();
@@ -28,8 +31,8 @@ bool SolveProgress::KeepGoing(double shareDone) {
       QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
       return true;
     }
-    dialog_ = new QProgressDialog(QStringLiteral("Идёт решение…"), QStringLiteral("Отмена"), 0,
-                                  kSteps, &window_);
+    dialog_ = new QProgressDialog(afterScan_ ? ProvingText() : SolvingText(),
+                                  QStringLiteral("Отмена"), 0, kSteps, &window_);
     dialog_->setObjectName(QStringLiteral("SolveProgress"));
     dialog_->setWindowTitle(ApplicationTitle(QCoreApplication::applicationFilePath()));
     dialog_->setWindowModality(Qt::ApplicationModal);
@@ -41,7 +44,31 @@ bool SolveProgress::KeepGoing(double shareDone) {
   dialog_->setValue(static_cast<int>(std::lround(shareDone * kSteps)));
   // The dialog is modal: the events handled here repaint the window and serve the dialog.
   QCoreApplication::processEvents();
-  return !dialog_->wasCanceled();
+  cancelled_ = dialog_->wasCanceled();
+  return !cancelled_;
+}
+
+QString SolveProgress::SolvingText() {
+  return QStringLiteral("Идёт решение…");
+}
+
+QString SolveProgress::ProvingText() {
+  return QStringLiteral("Идёт проверка найденных корней…");
+}
+
+bool SolveProgress::KeepGoingAfterScan() {
+  if (cancelled_)
+    return false;
+  if (!afterScan_) {
+    afterScan_ = true;
+    if (!dialog_.isNull())
+      dialog_->setLabelText(ProvingText());
+  }
+  if (sinceEvents_.isValid() && sinceEvents_.elapsed() < kEventsEveryMs)
+    return true;
+  const bool goOn = KeepGoing(1);
+  sinceEvents_.start();
+  return goOn;
 }
 
 }  // namespace rootscan
