@@ -14,6 +14,9 @@ constexpr int kSteps = 1000;
 // Events are served at least this often after the scan: a repaint within a frame or two,
 // a cancel well within a fifth of a second.
 constexpr qint64 kEventsEveryMs = 10;
+// How long the roots of the part scanned are proven after a cancel during the scan: the
+// solve still ends well within a fifth of a second of the click.
+constexpr qint64 kProofAfterCancelMs = 80;
 }  // namespace
 
 SolveProgress::SolveProgress(QWidget& window, int delayMs) : window_(window), delayMs_(delayMs) {
@@ -57,13 +60,15 @@ QString SolveProgress::ProvingText() {
 }
 
 bool SolveProgress::KeepGoingAfterScan() {
-  if (cancelled_)
-    return false;
   if (!afterScan_) {
     afterScan_ = true;
-    if (!dialog_.isNull())
+    cancelledInScan_ = cancelled_;
+    sinceScan_.start();
+    if (!dialog_.isNull() && !cancelled_)
       dialog_->setLabelText(ProvingText());
   }
+  if (cancelled_)
+    return cancelledInScan_ && sinceScan_.elapsed() < kProofAfterCancelMs;
   if (sinceEvents_.isValid() && sinceEvents_.elapsed() < kEventsEveryMs)
     return true;
   const bool goOn = KeepGoing(1);

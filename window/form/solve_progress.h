@@ -23,9 +23,9 @@ class SolveProgress {
   // For the proof of the roots after the scan, asked far more often than events need
   // serving: the dialog says that the roots are being checked, and events are served every
   // few milliseconds, answered from the last time in between. After a cancel none are: the
-  // dialog has gone, and the window must take no click before the solve has ended.
+  // dialog has gone, and the window must take no click before the solve has ended. A cancel
+  // during the scan leaves the proof of what was scanned a moment, then ends it too.
   bool KeepGoingAfterScan();
-  bool Cancelled() const { return cancelled_; }
 
   static constexpr int kDelayMs = 250;
   // The dialog's words while the solve runs, and while the roots it found are checked.
@@ -37,8 +37,10 @@ class SolveProgress {
   int delayMs_;
   QElapsedTimer clock_;
   QElapsedTimer sinceEvents_;
+  QElapsedTimer sinceScan_;
   bool cancelled_ = false;
   bool afterScan_ = false;
+  bool cancelledInScan_ = false;
   QPointer<QProgressDialog> dialog_;
 };
 

@@ -129,17 +129,13 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
   } hold(*Series1);
   // The explanation follows the solve, however it ends; its markers are drawn with the
   // points when the chart is released. While its roots are proven, the window repaints and
-  // the dialog's «Отмена» ends the proof; after a cancelled scan, the part scanned is proven
-  // without serving any more events.
+  // the dialog's «Отмена» ends the proof.
   struct ExplainAfterwards {
     RootExplainer& explainer;
     char separator;
     SolveProgress& progress;
     ~ExplainAfterwards() {
-      const bool scanCancelled = progress.Cancelled();
-      explainer.SolveEnded(separator, [this, scanCancelled] {
-        return scanCancelled || progress.KeepGoingAfterScan();
-      });
+      explainer.SolveEnded(separator, [this] { return progress.KeepGoingAfterScan(); });
     }
   } explain{*Explainer, decimalSeparator_, progress};
   // The report keeps the fields as typed, and the lines once the solve has ended.
