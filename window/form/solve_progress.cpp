@@ -16,7 +16,7 @@ constexpr int kSteps = 1000;
 constexpr qint64 kEventsEveryMs = 10;
 // How long the roots of the part scanned are proven after a cancel during the scan: the
 // solve still ends well within a fifth of a second of the click.
-constexpr qint64 kProofAfterCancelMs = 80;
+constexpr qint64 kProofAfterCancelMs = 40;
 }  // namespace
 
 SolveProgress::SolveProgress(QWidget& window, int delayMs) : window_(window), delayMs_(delayMs) {
