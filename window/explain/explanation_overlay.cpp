@@ -201,7 +201,7 @@ void ExplanationOverlay::SizeCoincidingMarkers() {
   places.reserve(markerList_.size());
   for (const Marker& m : markerList_)
     places.push_back(Place(m));
-  // A marker beyond the plot but for its ring takes part in no ring that shows.
+  // Markers wholly beyond the plot, rings and all, take part in no ring: no one sees them.
   const QChart* chart = secants_ != nullptr ? secants_->chart() : nullptr;
   const QRectF area = chart != nullptr ? chart->plotArea() : QRectF();
   const qreal margin = kWidestMarker / 2;
@@ -248,7 +248,8 @@ void ExplanationOverlay::ShowCountLabels() {
       if (shown == countLabels_.size()) {
         auto* label = new QGraphicsSimpleTextItem(chart);
         QFont font = label->font();
-        font.setPointSizeF(font.pointSizeF() * 0.8);
+        if (font.pointSizeF() > 0)
+          font.setPointSizeF(font.pointSizeF() * 0.8);
         label->setFont(font);
         label->setBrush(QColor(40, 40, 40));
         label->setZValue(100);  // over the series
