@@ -58,8 +58,8 @@ class ManyLinesTest : public QObject {
   Q_OBJECT
 
  private slots:
-  // Every line has its marker once the click's handler has returned (it used to spend
-  // half an hour sizing the rings of the markers that fall together).
+  // Every line has its marker once the click's handler has returned, and the solve is not
+  // told as cancelled.
   void ManyLinesEndWithEveryMarker() {
     auto shown = ShowForm();
     rootscan::TForm1& form = shown->form;
