@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace rootscan {
 
@@ -13,12 +14,21 @@ void RefinementLog::Begin(const Equation& equation) {
   cancelled_.reset();
 }
 
-SolveExplanation RefinementLog::Explain(const CertificationLimits& limits) const {
-  if (!equation_ && (!records_.empty() || coverage_))
+SolveExplanation RefinementLog::Explain(const CertificationLimits& limits) const& {
+  return Explained(records_, limits);
+}
+
+SolveExplanation RefinementLog::Explain(const CertificationLimits& limits) && {
+  return Explained(std::move(records_), limits);
+}
+
+SolveExplanation RefinementLog::Explained(std::vector<RefinementRecord> records,
+                                          const CertificationLimits& limits) const {
+  if (!equation_ && (!records.empty() || coverage_))
     throw std::logic_error("refinement records without the equation they refine");
   SolveExplanation explanation;
   explanation.equation = equation_;
-  explanation.records = records_;
+  explanation.records = std::move(records);
   explanation.coverage = coverage_;
   explanation.cancelled = cancelled_;
   if (!coverage_)
@@ -26,13 +36,15 @@ SolveExplanation RefinementLog::Explain(const CertificationLimits& limits) const
   const Equation& equation = *equation_;
   // A refinement that faulted had found its sign change: its bracket was covered too.
   Extended upTo = coverage_->reached;
-  for (const RefinementRecord& record : records_)
+  for (const RefinementRecord& record : explanation.records)
     upTo = std::max(upTo, record.nextScanPoint);
   upTo = std::clamp(upTo, coverage_->start, coverage_->end);
   explanation.certifiedUpTo = upTo;
   explanation.certification = CertifyRoots(equation, coverage_->start, upTo, limits);
+  if (explanation.certification.stopped && !explanation.cancelled)
+    explanation.cancelled = Cancellation{0, true};
   explanation.verdicts =
-      JudgeRecords(records_, *coverage_, upTo, explanation.certification, &equation);
+      JudgeRecords(explanation.records, *coverage_, upTo, explanation.certification, &equation);
   return explanation;
 }
 

@@ -19,6 +19,9 @@ namespace rootscan {
 // when it was cancelled while the table was drawn.
 struct Cancellation {
   Extended lastTablePoint = 0;  // x of the last table point drawn
+  // Cancelled once the scan had ended, while its roots were proven: the report lines are
+  // all there, but the proof stopped short (Certification::stopped).
+  bool whileProving = false;
 };
 
 struct SolveExplanation {
@@ -44,9 +47,16 @@ class RefinementLog {
   const std::vector<RefinementRecord>& records() const { return records_; }
   // Certifies the roots of the equation the log was begun with, as far as the scan got, and
   // judges the records by them. Throws std::logic_error when records came in before Begin.
-  SolveExplanation Explain(const CertificationLimits& limits = {}) const;
+  // A certification that the limits' keepGoing stopped makes the explanation cancelled.
+  SolveExplanation Explain(const CertificationLimits& limits = {}) const&;
+  // The same, taking the records instead of copying them (their steps may run to hundreds
+  // of megabytes); the log keeps no records afterwards.
+  SolveExplanation Explain(const CertificationLimits& limits = {}) &&;
 
  private:
+  SolveExplanation Explained(std::vector<RefinementRecord> records,
+                             const CertificationLimits& limits) const;
+
   std::optional<Equation> equation_;
   std::vector<RefinementRecord> records_;
   std::optional<ScanCoverage> coverage_;

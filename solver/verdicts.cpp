@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstddef>
 #include <iterator>
+#include <limits>
 #include <utility>
+#include <vector>
 
 #include "solver/jump_ahead.h"
 
@@ -21,31 +23,98 @@ bool InBracket(const RefinementRecord& record, Extended x) {
   return record.scanPoint <= x && x <= record.nextScanPoint;
 }
 
-// The nearest certified root to x among those that `admit`, if any.
-template <class Admit>
-std::optional<std::size_t> Nearest(const Certification& certification, Extended x, Admit admit) {
-  std::optional<std::size_t> best;
-  for (std::size_t i = 0; i < certification.roots.size(); ++i) {
-    if (!admit(i))
-      continue;
-    if (!best || std::fabs(x - Midpoint(certification.roots[i])) <
-                     std::fabs(x - Midpoint(certification.roots[*best])))
-      best = i;
+// Midpoints in ascending order (of enclosures that are ascending and apart), searched by
+// bisection: a dense solve judges thousands of lines against thousands of roots.
+class Places {
+ public:
+  explicit Places(std::vector<Extended> midpoints) : midpoints_(std::move(midpoints)) {}
+  Extended operator[](std::size_t i) const { return midpoints_[i]; }
+  std::size_t size() const { return midpoints_.size(); }
+
+  // The place nearest to x among those in [low, high], the first of equally near ones
+  // (as rounded: far from x, many places may lie equally far).
+  std::optional<std::size_t> Nearest(Extended x, Extended low, Extended high) const {
+    const auto begin = midpoints_.begin(), end = midpoints_.end();
+    const auto first = std::lower_bound(begin, end, low);
+    if (first == end || *first > high)
+      return std::nullopt;
+    std::optional<std::size_t> best;
+    Extended bestDistance = 0;
+    // The nearest at or below x: the distance falls as the places rise towards x.
+    if (const auto after = std::upper_bound(first, end, std::min(x, high)); after != first) {
+      bestDistance = std::fabs(x - *(after - 1));
+      best = Index(std::partition_point(
+          first, after, [&](Extended place) { return std::fabs(x - place) > bestDistance; }));
+    }
+    // The nearest at or above x, if nearer still.
+    if (const auto above = std::lower_bound(first, end, std::max(x, low));
+        above != end && *above <= high && (!best || std::fabs(x - *above) < bestDistance))
+      best = Index(above);
+    // A value that is not a number is as far from every place: the first one, then.
+    return best ? best : std::optional<std::size_t>(Index(first));
   }
-  return best;
-}
+
+ private:
+  std::size_t Index(std::vector<Extended>::const_iterator at) const {
+    return static_cast<std::size_t>(at - midpoints_.begin());
+  }
+  std::vector<Extended> midpoints_;
+};
+
+constexpr Extended kEverywhere = std::numeric_limits<Extended>::infinity();
+
+// What the verdicts look up over and over, built once for all the records.
+struct CertificationIndex {
+  explicit CertificationIndex(const Certification& c)
+      : roots(Midpoints(c.roots)), existence(Midpoints(c.existence)) {
+    std::vector<Extended> midpoints;
+    for (std::size_t i = 0; i < c.roots.size(); ++i) {
+      if (c.roots[i].multiplicity >= 2) {
+        multiple.push_back(i);
+        midpoints.push_back(roots[i]);
+      }
+    }
+    multipleMidpoints = Places(std::move(midpoints));
+    // Undecided regions and existence enclosures, joined where they meet: whether x lies
+    // near one of them is then one bisection.
+    std::vector<Enclosure> all = c.undecided;
+    all.insert(all.end(), c.existence.begin(), c.existence.end());
+    std::sort(all.begin(), all.end(),
+              [](const Enclosure& p, const Enclosure& q) { return p.low < q.low; });
+    for (const Enclosure& region : all) {
+      if (!unknown.empty() && region.low <= unknown.back().high)
+        unknown.back().high = std::max(unknown.back().high, region.high);
+      else
+        unknown.push_back(region);
+    }
+  }
+  template <class Enclosures>
+  static std::vector<Extended> Midpoints(const Enclosures& enclosures) {
+    std::vector<Extended> midpoints;
+    midpoints.reserve(enclosures.size());
+    for (const Enclosure& e : enclosures)
+      midpoints.push_back(Midpoint(e));
+    return midpoints;
+  }
+
+  Places roots;
+  Places existence;
+  std::vector<std::size_t> multiple;  // the roots of multiplicity 2 or more
+  Places multipleMidpoints{{}};
+  std::vector<Enclosure> unknown;  // ascending and apart
+};
 
 // Whether something unproven lies within tau of x: an undecided region, an existence
 // enclosure (a root, but maybe not one alone), or the part of [A, B] beyond what was
 // certified.
 bool UnknownNear(Extended x, Extended tau, const ScanCoverage& coverage, Extended certifiedUpTo,
-                 const Certification& certification) {
-  for (const auto* regions : {&certification.undecided, &certification.existence}) {
-    for (const Enclosure& region : *regions) {
-      if (x + tau >= region.low && x - tau <= region.high)
-        return true;
-    }
-  }
+                 const CertificationIndex& index) {
+  const Extended low = x - tau, high = x + tau;
+  // The first region that does not end before x - tau; those after it begin later still.
+  const auto region = std::partition_point(index.unknown.begin(), index.unknown.end(),
+                                           [&](const Enclosure& r) { return !(low <= r.high); });
+  if (region != index.unknown.end() && high >= region->low && low <= region->high)
+    return true;
   return certifiedUpTo < coverage.end && x + tau > certifiedUpTo;
 }
 
@@ -62,23 +131,31 @@ bool AcrossAPole(const RefinementRecord& record, const Certification& certificat
 // The multiple root or existence enclosure that a no_root line stopped short of, if any:
 // the nearest within its bracket or as near to its value as the bracket is wide.
 std::optional<StoppedShort> ShortOf(const RefinementRecord& record, Extended value, Extended tau,
-                                    const Certification& certification) {
+                                    const CertificationIndex& index) {
   const Extended reach = std::max(tau, record.nextScanPoint - record.scanPoint);
+  // The nearest candidates of each kind are the nearest to the value inside the bracket
+  // and the nearest to it at all; they are weighed in the order of the rule, roots first.
   std::optional<StoppedShort> best;
-  const auto consider = [&](bool existence, std::size_t index, const Enclosure& where) {
-    const Extended x = Midpoint(where);
+  const auto consider = [&](bool existence, std::size_t i, Extended x) {
     const Extended distance = std::fabs(value - x);
     if (!InBracket(record, x) && distance > reach)
       return;
-    if (!best || distance < best->distance)
-      best = StoppedShort{existence, index, distance};
+    if (!best || distance < best->distance ||
+        (distance == best->distance &&
+         std::pair{existence, i} < std::pair{best->existence, best->index}))
+      best = StoppedShort{existence, i, distance};
   };
-  for (std::size_t i = 0; i < certification.roots.size(); ++i) {
-    if (certification.roots[i].multiplicity >= 2)
-      consider(false, i, certification.roots[i]);
-  }
-  for (std::size_t i = 0; i < certification.existence.size(); ++i)
-    consider(true, i, certification.existence[i]);
+  const auto nearestOf = [&](const Places& places, auto indexOf, bool existence) {
+    for (const auto& [low, high] : {std::pair{record.scanPoint, record.nextScanPoint},
+                                    std::pair{-kEverywhere, kEverywhere}}) {
+      if (const auto at = places.Nearest(value, low, high))
+        consider(existence, indexOf(*at), places[*at]);
+    }
+  };
+  nearestOf(
+      index.multipleMidpoints, [&](std::size_t i) { return index.multiple[i]; }, false);
+  nearestOf(
+      index.existence, [](std::size_t i) { return i; }, true);
   return best;
 }
 
@@ -113,12 +190,31 @@ bool ZeroAt(const Equation& equation, Extended x) {
   }
 }
 
-MissedRoot WhyMissed(std::size_t index, const CertifiedRoot& root,
-                     const std::vector<RefinementRecord>& records, const ScanCoverage& coverage,
-                     const Equation* equation) {
+// The records' brackets by their left ends, each with the farthest right end up to it:
+// whether x lies in some bracket is then one bisection.
+class Brackets {
+ public:
+  explicit Brackets(const std::vector<RefinementRecord>& records) {
+    for (const RefinementRecord& record : records)
+      ends_.emplace_back(record.scanPoint, record.nextScanPoint);
+    std::sort(ends_.begin(), ends_.end());
+    for (std::size_t i = 1; i < ends_.size(); ++i)
+      ends_[i].second = std::max(ends_[i].second, ends_[i - 1].second);
+  }
+  bool Hold(Extended x) const {
+    const auto after = std::partition_point(ends_.begin(), ends_.end(),
+                                            [&](const auto& end) { return end.first <= x; });
+    return after != ends_.begin() && x <= (after - 1)->second;
+  }
+
+ private:
+  std::vector<std::pair<Extended, Extended>> ends_;
+};
+
+MissedRoot WhyMissed(std::size_t index, const CertifiedRoot& root, const Brackets& brackets,
+                     const ScanCoverage& coverage, const Equation* equation) {
   const Extended x = Midpoint(root);
-  if (std::any_of(records.begin(), records.end(),
-                  [&](const auto& record) { return InBracket(record, x); }))
+  if (brackets.Hold(x))
     return {index, MissReason::kWentElsewhere};
   if (root.multiplicity != 0 && root.multiplicity % 2 == 0)
     return {index, MissReason::kNoSignChange};
@@ -137,7 +233,8 @@ MissedRoot WhyMissed(std::size_t index, const CertifiedRoot& root,
 }
 
 RecordVerdict Judge(const RefinementRecord& record, const ScanCoverage& coverage,
-                    Extended certifiedUpTo, const Certification& certification) {
+                    Extended certifiedUpTo, const Certification& certification,
+                    const CertificationIndex& index) {
   RecordVerdict verdict;
   const auto settle = [&](Verdict v, std::optional<std::size_t> root) {
     verdict.verdict = v;
@@ -146,9 +243,9 @@ RecordVerdict Judge(const RefinementRecord& record, const ScanCoverage& coverage
       verdict.distance = std::fabs(*record.run.value - Midpoint(certification.roots[*root]));
     return verdict;
   };
-  const auto any = [](std::size_t) { return true; };
-  const auto nearestAny =
-      record.run.value ? Nearest(certification, *record.run.value, any) : std::nullopt;
+  const auto nearestAny = record.run.value
+                              ? index.roots.Nearest(*record.run.value, -kEverywhere, kEverywhere)
+                              : std::nullopt;
 
   if (AcrossAPole(record, certification))
     return settle(Verdict::kPole, nearestAny);
@@ -161,20 +258,19 @@ RecordVerdict Judge(const RefinementRecord& record, const ScanCoverage& coverage
     return settle(Verdict::kOutside, nearestAny);
 
   const Extended tau = VerdictTolerance(coverage.tolerance);
-  const auto within = [&](std::size_t i) {
-    return std::fabs(value - Midpoint(certification.roots[i])) <= tau;
+  const auto within = [&](std::optional<std::size_t> i) {
+    return i && std::fabs(value - index.roots[*i]) <= tau;
   };
-  const auto bracketed = Nearest(certification, value, [&](std::size_t i) {
-    return within(i) && InBracket(record, Midpoint(certification.roots[i]));
-  });
-  if (bracketed)
+  // Nearer roots come first: when the nearest one is not within tau, none is.
+  if (const auto bracketed = index.roots.Nearest(value, record.scanPoint, record.nextScanPoint);
+      within(bracketed))
     return settle(Verdict::kRoot, bracketed);
-  if (const auto other = Nearest(certification, value, within))
-    return settle(Verdict::kOtherRoot, other);
-  if (UnknownNear(value, tau, coverage, certifiedUpTo, certification))
+  if (within(nearestAny))
+    return settle(Verdict::kOtherRoot, nearestAny);
+  if (UnknownNear(value, tau, coverage, certifiedUpTo, index))
     return settle(Verdict::kUndecided, nearestAny);
   settle(Verdict::kNoRoot, nearestAny);
-  verdict.stoppedShort = ShortOf(record, value, tau, certification);
+  verdict.stoppedShort = ShortOf(record, value, tau, index);
   return verdict;
 }
 
@@ -205,28 +301,26 @@ Verdicts JudgeRecords(const std::vector<RefinementRecord>& records, const ScanCo
                       Extended certifiedUpTo, const Certification& certification,
                       const Equation* equation) {
   Verdicts result;
+  const CertificationIndex index(certification);
+  // For each root, the first line that found it.
+  std::vector<std::optional<std::size_t>> foundBy(certification.roots.size());
   for (std::size_t n = 0; n < records.size(); ++n) {
-    RecordVerdict verdict = Judge(records[n], coverage, certifiedUpTo, certification);
-    if (FindsARoot(verdict.verdict)) {
-      for (std::size_t earlier = 0; earlier < n; ++earlier) {
-        const RecordVerdict& before = result.records[earlier];
-        if (FindsARoot(before.verdict) && before.nearestRoot == verdict.nearestRoot) {
-          verdict.duplicateOf = records[earlier].index;
-          break;
-        }
-      }
+    RecordVerdict verdict = Judge(records[n], coverage, certifiedUpTo, certification, index);
+    if (FindsARoot(verdict.verdict) && verdict.nearestRoot) {
+      std::optional<std::size_t>& first = foundBy[*verdict.nearestRoot];
+      if (first)
+        verdict.duplicateOf = records[*first].index;
+      else
+        first = n;
     }
     result.records.push_back(verdict);
   }
 
+  const Brackets brackets(records);
   for (std::size_t root = 0; root < certification.roots.size(); ++root) {
-    const bool found = std::any_of(result.records.begin(), result.records.end(), [&](auto& v) {
-      return FindsARoot(v.verdict) && v.nearestRoot == root;
-    });
-    if (found)
-      continue;
-    result.missed.push_back(
-        WhyMissed(root, certification.roots[root], records, coverage, equation));
+    if (!foundBy[root])
+      result.missed.push_back(
+          WhyMissed(root, certification.roots[root], brackets, coverage, equation));
   }
   return result;
 }

@@ -80,7 +80,7 @@ class Isolation {
     while (!pieces_.empty()) {
       const Piece piece = pieces_.top();
       pieces_.pop();
-      if (result_.evaluations >= Budget()) {
+      if (result_.evaluations >= Budget() || Stopped()) {
         Undecided(piece.a, piece.b);
         continue;
       }
@@ -132,6 +132,13 @@ class Isolation {
   }
 
   void Push(const Piece& piece) { pieces_.push(piece); }
+
+  // The caller's wish to end, asked before each piece; once it said so, it is not asked again.
+  bool Stopped() {
+    if (!result_.stopped && limits_.keepGoing && !limits_.keepGoing())
+      result_.stopped = true;
+    return result_.stopped;
+  }
 
   // f at x, evaluated once; an exact zero is a root, with its multiplicity.
   PointValue Point(Extended x) {

@@ -5,6 +5,7 @@
 // limits is given back as undecided, never as free of roots.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "solver/solver.h"
@@ -31,6 +32,9 @@ struct CertificationLimits {
   int maxEvaluations = 2000;     // evaluations in ball arithmetic while no root is proven
   int evaluationsPerRoot = 100;  // allowed more for each root or existence enclosure proven
   int evaluationCap = 20000;     // whatever the roots
+  // Asked now and then; once it returns false, what is left is undecided, as when the
+  // evaluations run out. The window lets the user cancel, and repaints, through it.
+  std::function<bool()> keepGoing = {};
 };
 
 struct Certification {
@@ -48,6 +52,7 @@ struct Certification {
   // holds a root; but f' may vanish there, so that root may be multiple (or there may be
   // three). As narrow as the signs of f's ball allow.
   std::vector<Enclosure> existence = {};
+  bool stopped = false;  // ended early by the limits' keepGoing
 };
 
 // Every root of f in [low, high]. The built-in f's pole at 0 holds none: a bound proves

@@ -23,6 +23,12 @@ QString CancellationText(const SolveExplanation& e, char separator) {
                "x = %1; корни не искались.")
         .arg(Number(e.cancelled->lastTablePoint, separator));
   }
+  if (e.cancelled->whileProving) {
+    return QStringLiteral(
+               "Решение прервано кнопкой «Отмена» после поиска, при доказательстве корней: "
+               "строки отчёта все, но на [%1; %2] доказано не всё.")
+        .arg(Number(e.coverage->start, separator), Number(e.certifiedUpTo, separator));
+  }
   const auto lines = std::count_if(e.records.begin(), e.records.end(),
                                    [](const RefinementRecord& r) { return !r.line.empty(); });
   return QStringLiteral(

@@ -3,6 +3,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QEvent>
+#include <QGraphicsSimpleTextItem>
 #include <QHelpEvent>
 #include <QLineSeries>
 #include <QMouseEvent>
@@ -35,6 +36,7 @@ const QColor kSecant(0, 90, 200);
 constexpr qreal kMarkerSize = 10;
 // Each marker beneath another is this much wider, so a ring of its colour shows.
 constexpr qreal kRingStep = 5;
+constexpr qreal kWidestMarker = kMarkerSize + kRingStep * ExplanationOverlay::kMostRings;
 // Markers closer than this, in pixels, hide each other.
 constexpr qreal kCoincideWithin = 4;
 // The pointer counts as on a marker this far beyond its edge.
@@ -84,16 +86,23 @@ void ExplanationOverlay::CreateSeries() {
     connect(chart, &QChart::plotAreaChanged, this, &ExplanationOverlay::SizeCoincidingMarkers);
   // Clearing the chart takes the explanation's drawing with the points.
   connect(&line_, &LineSeries::cleared, this, [this] {
-    explanation_ = {};
+    explanation_.reset();
     markerList_.clear();
     markerSizes_.clear();
+    groups_ = {};
+    ShowCountLabels();
   });
 }
 
 void ExplanationOverlay::Show(const SolveExplanation& explanation, char separator) {
+  Show(std::make_shared<const SolveExplanation>(explanation), separator);
+}
+
+void ExplanationOverlay::Show(std::shared_ptr<const SolveExplanation> shared, char separator) {
   if (secants_ == nullptr)
     CreateSeries();
-  explanation_ = explanation;
+  explanation_ = std::move(shared);
+  const SolveExplanation& explanation = *explanation_;
   separator_ = separator;
   std::array<QList<QPointF>, kVerdictCount> points;
   std::vector<Marker> bySeries;
@@ -127,11 +136,19 @@ void ExplanationOverlay::PlaceRootMarks() {
     return;
   const qreal axisLevel = line_.View().yMin;
   QList<QPointF> found, missed;
-  const auto& roots = explanation_.certification.roots;
+  if (explanation_ == nullptr) {
+    line_.SetOverlayPoints(foundRoots_, found);
+    line_.SetOverlayPoints(missedRoots_, missed);
+    return;
+  }
+  const auto& roots = explanation_->certification.roots;
+  std::vector<bool> isMissedRoot(roots.size(), false);
+  for (const MissedRoot& m : explanation_->verdicts.missed) {
+    if (m.root < roots.size())
+      isMissedRoot[m.root] = true;
+  }
   for (std::size_t i = 0; i < roots.size(); ++i) {
-    bool isMissed = false;
-    for (const MissedRoot& m : explanation_.verdicts.missed)
-      isMissed |= m.root == i;
+    const bool isMissed = isMissedRoot[i];
     const double x = static_cast<double>(roots[i].low + (roots[i].high - roots[i].low) / 2);
     (isMissed ? missed : found).append(QPointF(x, axisLevel));
   }
@@ -143,8 +160,8 @@ void ExplanationOverlay::ShowSecants(std::optional<std::size_t> record) {
   if (secants_ == nullptr)
     return;
   QList<QPointF> path;
-  if (record && *record < explanation_.records.size()) {
-    const auto& trace = explanation_.records[*record].run.trace;
+  if (record && explanation_ != nullptr && *record < explanation_->records.size()) {
+    const auto& trace = explanation_->records[*record].run.trace;
     const auto at = [&](std::size_t i) {
       return QPointF(static_cast<double>(trace[i].x), static_cast<double>(trace[i].fx));
     };
@@ -179,34 +196,84 @@ QPointF ExplanationOverlay::Place(const Marker& m) const {
   return chart->mapToPosition(line_.ToChartValue(m.value), markers_[m.slot]);
 }
 
-std::vector<std::size_t> ExplanationOverlay::Coinciding(std::size_t m) const {
-  std::vector<std::size_t> group{m};
-  const QPointF at = Place(markerList_[m]);
-  for (std::size_t k = 0; k < markerList_.size(); ++k) {
-    const QPointF other = Place(markerList_[k]);
-    if (k != m && std::hypot(other.x() - at.x(), other.y() - at.y()) < kCoincideWithin)
-      group.push_back(k);
-  }
-  return group;
-}
-
 void ExplanationOverlay::SizeCoincidingMarkers() {
+  std::vector<QPointF> places;
+  places.reserve(markerList_.size());
+  for (const Marker& m : markerList_)
+    places.push_back(Place(m));
+  // Markers wholly beyond the plot, rings and all, take part in no ring: no one sees them.
+  const QChart* chart = secants_ != nullptr ? secants_->chart() : nullptr;
+  const QRectF area = chart != nullptr ? chart->plotArea() : QRectF();
+  const qreal margin = kWidestMarker / 2;
+  groups_ = CoincidingMarkers(std::move(places), kCoincideWithin,
+                              area.adjusted(-margin, -margin, margin, margin));
   markerSizes_.assign(markerList_.size(), kMarkerSize);
-  for (QScatterSeries* series : markers_) {
-    if (series != nullptr)
-      series->clearPointsConfiguration(QXYSeries::PointConfiguration::Size);
-  }
+  // All of a series' sizes at once: Qt rebuilds a scatter series' items at every change of
+  // its points' configuration.
+  std::array<QHash<int, QHash<QXYSeries::PointConfiguration, QVariant>>, kVerdictCount> sizes;
   for (std::size_t m = 0; m < markerList_.size(); ++m) {
-    // One ring for every marker drawn over this one.
-    int above = 0;
-    for (const std::size_t k : Coinciding(m))
-      above += k > m ? 1 : 0;
+    // One ring for every marker drawn over this one, up to the widest.
+    const int above = groups_.CountAbove(m, kMostRings);
     if (above == 0)
       continue;
     markerSizes_[m] = kMarkerSize + kRingStep * above;
-    markers_[markerList_[m].slot]->setPointConfiguration(
-        markerList_[m].index, QXYSeries::PointConfiguration::Size, markerSizes_[m]);
+    sizes[markerList_[m].slot][markerList_[m].index][QXYSeries::PointConfiguration::Size] =
+        markerSizes_[m];
   }
+  for (std::size_t slot = 0; slot < kVerdictCount; ++slot) {
+    QScatterSeries* series = markers_[slot];
+    if (series == nullptr || (sizes[slot].isEmpty() && series->pointsConfiguration().isEmpty()))
+      continue;
+    // Cleared first: the series ignores a configuration equal to its own, but new points
+    // have left its items drawn at the plain size.
+    series->clearPointsConfiguration();
+    series->setPointsConfiguration(sizes[slot]);
+  }
+  ShowCountLabels();
+}
+
+void ExplanationOverlay::ShowCountLabels() {
+  QChart* chart = secants_ != nullptr ? secants_->chart() : nullptr;
+  std::size_t shown = 0;
+  if (chart != nullptr) {
+    const QRectF area = chart->plotArea();
+    for (std::size_t m = 0; m < markerList_.size() && m < groups_.Size(); ++m) {
+      // The number stands beside the marker on top, the one with no ring.
+      if (!groups_.Shown(m) || groups_.CountAbove(m, 1) != 0)
+        continue;
+      const std::size_t lines = groups_.Around(m).size();
+      const QPointF place = groups_.Place(m);
+      if (lines <= static_cast<std::size_t>(kMostRings) + 1 || !area.contains(place))
+        continue;
+      if (shown == countLabels_.size()) {
+        auto* label = new QGraphicsSimpleTextItem(chart);
+        QFont font = label->font();
+        if (font.pointSizeF() > 0)
+          font.setPointSizeF(font.pointSizeF() * 0.8);
+        label->setFont(font);
+        label->setBrush(QColor(40, 40, 40));
+        label->setZValue(100);  // over the series
+        countLabels_.push_back(label);
+      }
+      QGraphicsSimpleTextItem* label = countLabels_[shown++];
+      label->setText(QString::number(lines));
+      // Up and to the right of the widest ring.
+      label->setPos(place + QPointF(kWidestMarker / 2,
+                                    -kWidestMarker / 2 - label->boundingRect().height() / 2));
+      label->show();
+    }
+  }
+  for (std::size_t n = shown; n < countLabels_.size(); ++n)
+    countLabels_[n]->hide();
+}
+
+QList<QGraphicsSimpleTextItem*> ExplanationOverlay::CountLabels() const {
+  QList<QGraphicsSimpleTextItem*> labels;
+  for (QGraphicsSimpleTextItem* label : countLabels_) {
+    if (label->isVisible())
+      labels.append(label);
+  }
+  return labels;
 }
 
 void ExplanationOverlay::ShowTooltipsIn(QChartView& view) {
@@ -240,7 +307,9 @@ bool ExplanationOverlay::ShowTooltipAt(QPoint position) {
   std::optional<std::size_t> hit;
   qreal best = 0;
   for (std::size_t m = 0; m < markerList_.size(); ++m) {
-    const QPointF place = Place(markerList_[m]);
+    if (!groups_.Shown(m))
+      continue;
+    const QPointF place = groups_.Place(m);
     const qreal distance = std::hypot(place.x() - at.x(), place.y() - at.y());
     if (distance <= markerSizes_[m] / 2 + kPointerSlack && (!hit || distance < best)) {
       hit = m;
@@ -279,25 +348,29 @@ QString ExplanationOverlay::TooltipAt(const QPointF& point) const {
 QString ExplanationOverlay::GroupTooltip(std::size_t m) const {
   // In report order, as the lines stand in the report box, whichever marker was hit.
   std::vector<std::size_t> records;
-  for (const std::size_t k : Coinciding(m))
+  for (const std::size_t k : groups_.Around(m))
     records.push_back(markerList_[k].record);
   std::sort(records.begin(), records.end());
+  // More lines than rings: the count first, as the number beside the marker gives it.
   QString text;
+  if (records.size() > static_cast<std::size_t>(kMostRings) + 1)
+    text = QStringLiteral("Строк отчёта в этой точке: %1").arg(records.size());
   for (const std::size_t record : records)
     text += (text.isEmpty() ? QString() : QStringLiteral("\n\n")) + RecordTooltip(record);
   return text;
 }
 
 QString ExplanationOverlay::RecordTooltip(std::size_t record) const {
-  const RefinementRecord& r = explanation_.records[record];
+  const SolveExplanation& e = *explanation_;
+  const RefinementRecord& r = e.records[record];
   QString text = QStringLiteral("%1-й корень: %2\nзначение %3\nитераций: %4\nf(значение) = %5")
                      .arg(r.index)
-                     .arg(VerdictWords(explanation_.verdicts.records[record].verdict))
+                     .arg(VerdictWords(e.verdicts.records[record].verdict))
                      .arg(Number(*r.run.value, separator_))
                      .arg(r.run.iterations)
                      .arg(Short(*r.run.residual, separator_));
   // The marker stands where the iteration stopped; the pole it crossed is elsewhere.
-  if (const QString pole = PoleOfRecordText(explanation_, record, separator_); !pole.isEmpty())
+  if (const QString pole = PoleOfRecordText(e, record, separator_); !pole.isEmpty())
     text += QLatin1Char('\n') + pole;
   return text;
 }

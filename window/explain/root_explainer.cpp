@@ -24,6 +24,7 @@ RootExplainer::RootExplainer(ChartView& chart, LineSeries& line, QPlainTextEdit&
       chart_(chart),
       report_(report),
       window_(window),
+      explanation_(std::make_shared<const SolveExplanation>()),
       detailsAction_(new QAction(QStringLiteral("Подробности"), this)),
       overlay_(new ExplanationOverlay(line, this)),
       picture_(new MethodPicture(line, this)),
@@ -38,20 +39,23 @@ RootExplainer::RootExplainer(ChartView& chart, LineSeries& line, QPlainTextEdit&
   viewport_->installEventFilter(this);
 }
 
-void RootExplainer::SolveEnded(char separator) {
+void RootExplainer::SolveEnded(char separator, std::function<bool()> keepGoing) {
   separator_ = separator;
-  explanation_ = log_.Explain();
+  CertificationLimits limits;
+  limits.keepGoing = std::move(keepGoing);
+  explanation_ = std::make_shared<const SolveExplanation>(std::move(log_).Explain(limits));
+  const SolveExplanation& explanation = *explanation_;
   // Grey while the box is empty, and never part of its text: the report lines stay as
   // they are.
-  report_.setPlaceholderText(CancellationText(explanation_, separator));
+  report_.setPlaceholderText(CancellationText(explanation, separator));
   // Qt repaints the box only when its place-holder comes or goes, not when one note
   // replaces another: the latest cancel's note would stay hidden behind the first's.
   report_.viewport()->update();
-  poles_->Show(explanation_);  // beneath the markers
+  poles_->Show(explanation);  // beneath the markers
   overlay_->Show(explanation_, separator);
   picture_->Show(nullptr, 0);
   if (details_ != nullptr) {
-    details_->Show(explanation_, separator);
+    details_->Show(explanation, separator);
     details_->Methods()->Show({}, separator);
   }
 }
@@ -64,12 +68,12 @@ void RootExplainer::OpenDetails(std::optional<std::size_t> record) {
                                     : std::optional<std::size_t>(static_cast<std::size_t>(row)));
       // Every method on the line's sign change, judged as the line is, for the equation
       // that line's solve was given (a row means a solve that kept records).
-      details_->Methods()->Show(
-          row < 0 || !explanation_.equation
-              ? std::vector<MethodReport>{}
-              : CompareMethods(EquationFunction(*explanation_.equation),
-                               explanation_.records[static_cast<std::size_t>(row)], explanation_),
-          separator_);
+      const SolveExplanation& e = *explanation_;
+      details_->Methods()->Show(row < 0 || !e.equation
+                                    ? std::vector<MethodReport>{}
+                                    : CompareMethods(EquationFunction(*e.equation),
+                                                     e.records[static_cast<std::size_t>(row)], e),
+                                separator_);
     });
     connect(details_->Methods(), &MethodsPanel::StepShown, this,
             [this](const MethodReport* report, int step) {
@@ -77,7 +81,7 @@ void RootExplainer::OpenDetails(std::optional<std::size_t> record) {
                 overlay_->ShowSecants(std::nullopt);  // the method's picture instead
               picture_->Show(report, step);
             });
-    details_->Show(explanation_, separator_);
+    details_->Show(*explanation_, separator_);
   }
   if (record)
     details_->SelectRecord(*record);
@@ -110,8 +114,8 @@ bool RootExplainer::eventFilter(QObject* watched, QEvent* event) {
     const auto* click = static_cast<QMouseEvent*>(event);
     const QTextBlock block = report_.cursorForPosition(click->position().toPoint()).block();
     // A root line stands for the record with its text; the no-roots line for none.
-    for (std::size_t n = 0; n < explanation_.records.size(); ++n) {
-      if (QString::fromStdString(explanation_.records[n].line) == block.text()) {
+    for (std::size_t n = 0; n < explanation_->records.size(); ++n) {
+      if (QString::fromStdString(explanation_->records[n].line) == block.text()) {
         OpenDetails(n);
         break;
       }

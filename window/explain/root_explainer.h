@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QObject>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -36,8 +37,10 @@ class RootExplainer : public QObject {
   // Where the solve action's records go; the solve begins it with the equation it solves.
   RefinementLog& Log() { return log_; }
   // After every solve, however it ended: its roots are certified for the equation the log
-  // was begun with.
-  void SolveEnded(char separator);
+  // was begun with, which gives its records up to the explanation. `keepGoing` is asked
+  // now and then while the roots are proven; once it returns false, the proof ends there
+  // and the explanation tells that the solve was cancelled.
+  void SolveEnded(char separator, std::function<bool()> keepGoing = {});
 
   // Opens «Подробности» (or raises it), with record `record` selected if given.
   void OpenDetails(std::optional<std::size_t> record = std::nullopt);
@@ -52,7 +55,7 @@ class RootExplainer : public QObject {
   void SetMethod(MethodId method) { method_ = method; }
 
   // The latest solve's explanation.
-  const SolveExplanation& Explanation() const { return explanation_; }
+  const SolveExplanation& Explanation() const { return *explanation_; }
 
   DetailsWindow* Details() const { return details_; }  // null until first opened
   MethodPicture& Picture() const { return *picture_; }
@@ -67,7 +70,8 @@ class RootExplainer : public QObject {
   QWidget* viewport_;  // the report box's, where double clicks land
   QWidget& window_;
   RefinementLog log_;
-  SolveExplanation explanation_;
+  // Shared with the chart's overlay, never copied: a dense solve's records are large.
+  std::shared_ptr<const SolveExplanation> explanation_;
   char separator_ = ',';
   QAction* detailsAction_;
   ExplanationOverlay* overlay_;

@@ -11,7 +11,13 @@ namespace rootscan {
 
 namespace {
 constexpr int kSteps = 1000;
-}
+// Events are served at least this often after the scan: a repaint within a frame or two,
+// a cancel well within a fifth of a second.
+constexpr qint64 kEventsEveryMs = 10;
+// How long the roots of the part scanned are proven after a cancel during the scan: the
+// solve still ends well within a fifth of a second of the click.
+constexpr qint64 kProofAfterCancelMs = 40;
+}  // namespace
 
 SolveProgress::SolveProgress(QWidget& window, int delayMs) : window_(window), delayMs_(delayMs) {
   clock_.start();
@@ -28,8 +34,8 @@ bool SolveProgress::KeepGoing(double shareDone) {
       QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
       return true;
     }
-    dialog_ = new QProgressDialog(QStringLiteral("Идёт решение…"), QStringLiteral("Отмена"), 0,
-                                  kSteps, &window_);
+    dialog_ = new QProgressDialog(afterScan_ ? ProvingText() : SolvingText(),
+                                  QStringLiteral("Отмена"), 0, kSteps, &window_);
     dialog_->setObjectName(QStringLiteral("SolveProgress"));
     dialog_->setWindowTitle(ApplicationTitle(QCoreApplication::applicationFilePath()));
     dialog_->setWindowModality(Qt::ApplicationModal);
@@ -41,7 +47,33 @@ bool SolveProgress::KeepGoing(double shareDone) {
   dialog_->setValue(static_cast<int>(std::lround(shareDone * kSteps)));
   // The dialog is modal: the events handled here repaint the window and serve the dialog.
   QCoreApplication::processEvents();
-  return !dialog_->wasCanceled();
+  cancelled_ = dialog_->wasCanceled();
+  return !cancelled_;
+}
+
+QString SolveProgress::SolvingText() {
+  return QStringLiteral("Идёт решение…");
+}
+
+QString SolveProgress::ProvingText() {
+  return QStringLiteral("Идёт проверка найденных корней…");
+}
+
+bool SolveProgress::KeepGoingAfterScan() {
+  if (!afterScan_) {
+    afterScan_ = true;
+    cancelledInScan_ = cancelled_;
+    sinceScan_.start();
+    if (!dialog_.isNull() && !cancelled_)
+      dialog_->setLabelText(ProvingText());
+  }
+  if (cancelled_)
+    return cancelledInScan_ && sinceScan_.elapsed() < kProofAfterCancelMs;
+  if (sinceEvents_.isValid() && sinceEvents_.elapsed() < kEventsEveryMs)
+    return true;
+  const bool goOn = KeepGoing(1);
+  sinceEvents_.start();
+  return goOn;
 }
 
 }  // namespace rootscan

@@ -128,12 +128,16 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
     ~HoldChart() { series.Release(); }
   } hold(*Series1);
   // The explanation follows the solve, however it ends; its markers are drawn with the
-  // points when the chart is released.
+  // points when the chart is released. While its roots are proven, the window repaints and
+  // the dialog's «Отмена» ends the proof.
   struct ExplainAfterwards {
     RootExplainer& explainer;
     char separator;
-    ~ExplainAfterwards() { explainer.SolveEnded(separator); }
-  } explain{*Explainer, decimalSeparator_};
+    SolveProgress& progress;
+    ~ExplainAfterwards() {
+      explainer.SolveEnded(separator, [this] { return progress.KeepGoingAfterScan(); });
+    }
+  } explain{*Explainer, decimalSeparator_, progress};
   // The report keeps the fields as typed, and the lines once the solve has ended.
   Report->SolveStarted({Edit1->text(), Edit2->text(), Edit3->text(), Edit4->text(), Edit5->text()},
                        decimalSeparator_, solved, Explainer->Method());

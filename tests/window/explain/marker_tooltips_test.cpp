@@ -3,6 +3,7 @@
 // repeated root, a pole on a root) all visible, with every line in the tooltip.
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsSimpleTextItem>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScatterSeries>
@@ -154,6 +155,79 @@ class MarkerTooltipsTest : public QObject {
     for (const QString& part : text.split(QStringLiteral("\n\n")))
       numbers << part.section(QLatin1Char('-'), 0, 0);
     QCOMPARE(numbers, QStringList({"1", "2", "3", "4"}));
+  }
+
+  // A root listed 31 times: the rings stop at a few sizes, and the number of lines stands
+  // beside the marker and heads its tooltip, which still lists every line in report order.
+  void ManyStackedMarkersKeepTheirRingsSmall() {
+    auto shown = ShowForm();
+    rootscan::TForm1& form = shown->form;
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QTest::qWait(0);
+    const Verdict verdicts[] = {Verdict::kRoot, Verdict::kOtherRoot, Verdict::kNoRoot};
+    constexpr int kLines = 31;
+    rootscan::SolveExplanation explanation;
+    for (int n = 0; n < kLines; ++n) {
+      rootscan::RefinementRecord record;
+      record.index = n + 1;
+      record.run.value = 6.25L;
+      record.run.residual = -0.5L;
+      record.run.iterations = 3;
+      explanation.records.push_back(record);
+      rootscan::RecordVerdict judged;
+      judged.verdict = verdicts[n % 3];
+      explanation.verdicts.records.push_back(judged);
+    }
+    form.Explainer->Overlay().Show(explanation, ',');
+    QTest::qWait(20);
+    const QPoint at = At(form, {6.25, -0.5});
+    const QImage picture = form.Chart1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // The widest ring is 25 px across: nothing of the markers' colours lies farther out.
+    int inside = 0, outside = 0;
+    for (int dy = -80; dy <= 80; ++dy) {
+      for (int dx = -80; dx <= 80; ++dx) {
+        const QPoint p = at + QPoint(dx, dy);
+        if (!picture.rect().contains(p))
+          continue;
+        const QColor c = picture.pixelColor(p);
+        bool marker = false;
+        for (const Verdict verdict : verdicts) {
+          const QColor fill = rootscan::VerdictColour(verdict);
+          marker |= c == fill || c == fill.darker(150);
+        }
+        if (!marker)
+          continue;
+        (dx * dx + dy * dy <= 15 * 15 ? inside : outside) += 1;
+      }
+    }
+    QVERIFY2(outside == 0, qPrintable(QStringLiteral("%1 pixels beyond the rings").arg(outside)));
+    QVERIFY(inside >= 100);
+
+    // The number beside the marker, drawn where the user sees it.
+    const QList<QGraphicsSimpleTextItem*> labels = form.Explainer->Overlay().CountLabels();
+    QCOMPARE(labels.size(), 1);
+    QCOMPARE(labels.front()->text(), QStringLiteral("31"));
+    const QRect label =
+        form.Chart1->mapFromScene(labels.front()->sceneBoundingRect()).boundingRect();
+    QVERIFY2((label.center() - at).manhattanLength() < 40, "beside the marker");
+    int dark = 0;
+    for (int y = label.top(); y <= label.bottom(); ++y) {
+      for (int x = label.left(); x <= label.right(); ++x) {
+        const QColor c = picture.pixelColor(x, y);
+        dark += c.red() < 110 && c.green() < 110 && c.blue() < 110 ? 1 : 0;
+      }
+    }
+    QVERIFY2(dark >= 5, "the number is drawn");
+
+    // From elsewhere, as the pointer comes to a marker.
+    QTest::mouseMove(form.Chart1->viewport(), QPoint(2, 2));
+    QTest::qWait(20);
+    const QString text = HoverTooltip(form, at);
+    QStringList parts = text.split(QStringLiteral("\n\n"));
+    QCOMPARE(parts.takeFirst(), QStringLiteral("Строк отчёта в этой точке: 31"));
+    QCOMPARE(parts.size(), kLines);
+    for (int n = 0; n < kLines; ++n)
+      QVERIFY(parts[n].startsWith(QStringLiteral("%1-й корень: ").arg(n + 1)));
   }
 
   // A pole marker drawn on a root marker: both colours, both lines.

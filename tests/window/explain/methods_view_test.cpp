@@ -433,7 +433,7 @@ class MethodsViewTest : public QObject {
     QCOMPARE(lines.size(), 3);
     // Each line is the bisection of its sign change [X, X + 0,01], and so is its record.
     const rootscan::Equation equation = rootscan::Equation::BuiltIn();
-    const auto& records = form.Explainer->Log().records();
+    const auto& records = form.Explainer->Explanation().records;
     QCOMPARE(records.size(), std::size_t{3});
     for (int n = 0; n < 3; ++n) {
       const rootscan::RefinementRecord& record = records[static_cast<std::size_t>(n)];
