@@ -3,7 +3,7 @@
 //   screenshot_scene SCENE
 // Once the scene is set, prints "ready" on standard output, preceded by "pointer X Y" when
 // the pointer is to rest at that point of the screen (a marker, the plot), and quits after
-// a minute. Scenes: window, zoomed, deep, typed, explain, methods, dialog.
+// a minute. Scenes: window, zoomed, deep, typed, pole, explain, methods, dialog.
 #include <QApplication>
 #include <QChart>
 #include <QFileDialog>
@@ -137,6 +137,13 @@ int main(int argc, char** argv) {
     const rootscan::RefinementRecord& first = form.Explainer->Explanation().records.front();
     Ready(form, InView(form, static_cast<double>(*first.run.value),
                        static_cast<double>(*first.run.residual)));
+  } else if (std::strcmp(scene, "pole") == 0) {
+    form.SetEquation(rootscan::Equation::Parse("1/(x-1)", ','));
+    form.Edit1->setText(QStringLiteral("0"));
+    form.Edit2->setText(QStringLiteral("2"));
+    Solve(form, "0,1");
+    const rootscan::RefinementRecord& first = form.Explainer->Explanation().records.front();
+    Ready(form, InView(form, static_cast<double>(*first.run.value), 0));
   } else if (std::strcmp(scene, "explain") == 0) {
     Solve(form, "0,5");
     form.Explainer->OpenDetails(1);
