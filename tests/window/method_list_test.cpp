@@ -45,10 +45,10 @@ TEST(MethodList, HelpListsEveryMethod) {
   const ProcessResult result = RunProcess(ROOTSCAN_WINDOW_PATH, {"--help"}, {"LANG=C.UTF-8"});
   ASSERT_EQ(result.status, 0) << result.err;
   const std::vector<std::string> words =
-      WordsOfEntry(result.out, "--method ID", std::regex("\n  --"));
+      WordsOfEntry(result.out, "\n  --method ID", std::regex("\n  --"));
   ExpectEveryKey(words, "--help");
   const std::string entry = std::regex_replace(
-      result.out.substr(result.out.find("--method ID"), 200), std::regex("\\s+"), " ");
+      result.out.substr(result.out.find("\n  --method ID"), 200), std::regex("\\s+"), " ");
   EXPECT_NE(entry.find("report lines, secant (the default), "), std::string::npos) << entry;
   // Its lines keep to the usage's width.
   std::istringstream lines(result.out);
@@ -65,6 +65,8 @@ TEST(MethodList, UnknownMethodNamesEveryMethod) {
   ExpectEveryKey(WordsOfEntry(result.err, "'regula'", std::regex("\n")), "the mistake");
 }
 
+// In the page the keys are set in bold, each by a request of its own (".B newton",
+// ".BR bisection ,"): the words of those lines are the keys a reader sees.
 TEST(MethodList, ManualPageListsEveryMethod) {
   std::ifstream page(ROOTSCAN_MAN_PAGE);
   ASSERT_TRUE(page) << ROOTSCAN_MAN_PAGE;
@@ -74,8 +76,19 @@ TEST(MethodList, ManualPageListsEveryMethod) {
   const std::string all = text.str();
   const std::size_t options = all.find(".SH OPTIONS");
   ASSERT_NE(options, std::string::npos);
-  ExpectEveryKey(WordsOfEntry(all.substr(options), "\\-\\-method= ID", std::regex("\n\\.TP")),
-                 "the manual page");
+  const std::string from = "\\-\\-method= ID";
+  std::string entry = all.substr(options);
+  entry = entry.substr(entry.find(from) + from.size());
+  entry = entry.substr(0, entry.find("\n.TP"));
+  std::vector<std::string> bold;
+  std::istringstream lines(entry);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream words(line);
+    std::string request, word;
+    if (words >> request >> word && (request == ".B" || request == ".BR"))
+      bold.push_back(word);
+  }
+  ExpectEveryKey(bold, "the manual page");
 }
 
 }  // namespace

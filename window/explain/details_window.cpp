@@ -153,13 +153,10 @@ void DetailsWindow::FitMethodsTable() {
   const QRect room = screen() != nullptr ? screen()->availableGeometry() : QRect(QPoint(), size());
   const QSize frameExtra = frameGeometry().size() - geometry().size();
 
-  // Wider by what the table lacks, within the screen and kept on it.
+  // Wider by what the table lacks, within the screen.
   const int wanted = width() + content.width() - table->viewport()->width() - frame;
-  if (wanted > width()) {
+  if (wanted > width())
     resize(std::min(wanted, room.width() - frameExtra.width()), height());
-    if (isVisible() && frameGeometry().right() > room.right())
-      move(std::max(room.left(), room.right() + 1 - frameGeometry().width()), y());
-  }
   // Every row in sight: the splitters give the table this much at least, taking it from
   // the parts above and from the iterations; at most half the screen, which leaves them
   // their room.

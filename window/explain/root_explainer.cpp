@@ -72,9 +72,12 @@ void RootExplainer::OpenDetails(std::optional<std::size_t> record) {
                                explanation_.records[static_cast<std::size_t>(row)], explanation_),
           separator_);
       // The method of the report lines is the one a student looks at first: its
-      // iterations are shown without a click.
-      if (row >= 0)
+      // iterations are shown without a click. The chart keeps the line's own secants
+      // until a method or a step is chosen.
+      if (row >= 0) {
+        const QSignalBlocker keepTheSecants(details_->Methods());
         details_->Methods()->SelectMethod(method_);
+      }
     });
     connect(details_->Methods(), &MethodsPanel::StepShown, this,
             [this](const MethodReport* report, int step) {
