@@ -264,6 +264,15 @@ QLineSeries& LineSeries::QtLine(int line) const {
   return line <= 0 || line >= LineCount() ? line_ : lines_[static_cast<std::size_t>(line - 1)]->qt;
 }
 
+std::vector<QLineSeries*> LineSeries::QtPieces(int line) const {
+  std::vector<QLineSeries*> pieces{&QtLine(line)};
+  const std::vector<QLineSeries*>& beyond =
+      line <= 0 || line >= LineCount() ? lineBeyondPoles_
+                                       : lines_[static_cast<std::size_t>(line - 1)]->beyondPoles;
+  pieces.insert(pieces.end(), beyond.begin(), beyond.end());
+  return pieces;
+}
+
 LineSeries::Line LineSeries::LineAt(int line) {
   if (line <= 0 || line >= LineCount())
     return {points_, pyramid_, nextPyramid_, line_, lineBeyondPoles_};

@@ -82,6 +82,9 @@ class LineSeries : public QObject {
   void SetCurrentLine(int line);
   int CurrentLine() const { return current_; }
   QLineSeries& QtLine(int line) const;
+  // Every Qt series that draws the line: QtLine(line), then those of its stretches beyond
+  // its poles, left to right.
+  std::vector<QLineSeries*> QtPieces(int line) const;
   // Whether the line has its legend entry: the series' own always, another with points.
   bool HasLegendEntry(int line) const;
   const MinMaxPyramid& Pyramid() const { return pyramid_; }
