@@ -3,6 +3,8 @@
 #include <string_view>
 #include <utility>
 
+#include "solver/methods/method_key_list.h"
+
 namespace rootscan {
 
 const char* const kUsage =
@@ -104,9 +106,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
     } else if (name == "--method") {
       const auto method = MethodFromKey(*value);
       if (!method)
-        return Mistake(mistake, "unknown method '" + *value +
-                                    "' (secant, secant_bracket, bisection, chords, newton, "
-                                    "combined, brent)");
+        return Mistake(mistake, "unknown method '" + *value + "' (" + MethodKeyList(", ") + ")");
       result.method = *method;
     } else if (name == "--equation") {
       result.equation = *value;

@@ -135,6 +135,10 @@ run_scene typed
 capture '^Form1$' "$out/typed-equation.png"
 end_scene
 
+run_scene pole
+capture '^Form1$' "$out/pole.png"
+end_scene
+
 run_scene explain
 capture '^Form1$' "$out/explain-screenshot.png"
 capture '^Подробности$' "$out/details.png"

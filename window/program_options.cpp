@@ -2,9 +2,43 @@
 
 #include <string_view>
 
+#include "solver/methods/method_key_list.h"
+
 namespace rootscan {
 
-const char* const kWindowUsage =
+namespace {
+
+// The usage's lines are at most this long; an option's text goes on under its column.
+constexpr std::size_t kUsageWidth = 76;
+constexpr std::string_view kOptionIndent = "                   ";
+
+// `first` then the words of `text`, wrapped under the option's column.
+std::string OptionLines(std::string_view first, std::string_view text) {
+  std::string lines(first);
+  std::size_t lineStart = 0;
+  std::size_t from = 0;
+  bool lineEmpty = true;
+  while (from < text.size()) {
+    std::size_t to = text.find(' ', from);
+    if (to == std::string_view::npos)
+      to = text.size();
+    const std::string_view word = text.substr(from, to - from);
+    if (!lineEmpty && lines.size() - lineStart + 1 + word.size() > kUsageWidth) {
+      lines += '\n';
+      lineStart = lines.size();
+      lines += kOptionIndent;
+      lineEmpty = true;
+    }
+    if (!lineEmpty)
+      lines += ' ';
+    lines += word;
+    lineEmpty = false;
+    from = to + 1;
+  }
+  return lines + '\n';
+}
+
+const char* const kUsageBeforeMethod =
     "Usage: rootscan [--help | --version | --equation TEXT]\n"
     "       rootscan --report FILE [--equation TEXT] [--method ID]\n"
     "                START END STEP TOLERANCE TABLE_STEP\n"
@@ -25,10 +59,9 @@ const char* const kWindowUsage =
     "\n"
     "  --equation TEXT  the equation, such as 'x^3-2x-5=0' or 'e^x=3x', with\n"
     "                   the locale's decimal separator or '.'\n"
-    "  --report FILE    write the lab report of the solve to FILE and exit\n"
-    "  --method ID      with --report: the method of the report lines, secant\n"
-    "                   (the default), secant_bracket, bisection, chords,\n"
-    "                   newton, combined or brent\n"
+    "  --report FILE    write the lab report of the solve to FILE and exit\n";
+
+const char* const kUsageAfterMethod =
     "  --help           show this text and exit\n"
     "  --version        show the version and exit\n"
     "  --               ends the options: every later word is a field text\n"
@@ -38,6 +71,20 @@ const char* const kWindowUsage =
     "error), 2 an equation or a field that cannot be read (its reason on\n"
     "standard error; with --report, also an arithmetic fault, after the report\n"
     "is written), 64 a usage mistake, 74 FILE cannot be written.\n";
+
+}  // namespace
+
+std::string WindowUsage() {
+  // The keys come from the table of methods, so a method added there is listed here too.
+  const std::string keys = MethodKeyList(" or ");
+  static_assert(kAllMethods.front() == MethodId::kSecant, "the default leads the list");
+  const std::string defaultKey = MethodKey(MethodId::kSecant);
+  const std::string listed = defaultKey + " (the default)" + keys.substr(defaultKey.size());
+  return kUsageBeforeMethod +
+         OptionLines("  --method ID      ",
+                     "with --report: the method of the report lines, " + listed) +
+         kUsageAfterMethod;
+}
 
 namespace {
 
@@ -108,8 +155,7 @@ ProgramOptions ReadProgramOptions(const std::vector<std::string>& arguments) {
     } else {
       const auto method = MethodFromKey(*value);
       if (!method)
-        return Mistake("unknown method '" + *value +
-                       "' (secant, secant_bracket, bisection, chords, newton, combined, brent)");
+        return Mistake("unknown method '" + *value + "' (" + MethodKeyList(", ") + ")");
       methodGiven = true;
       result.method = *method;
     }

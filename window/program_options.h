@@ -35,6 +35,7 @@ struct ProgramOptions {
 // given, as the first thing to learn about a program is how to use it.
 ProgramOptions ReadProgramOptions(const std::vector<std::string>& arguments);
 
-extern const char* const kWindowUsage;
+// The text of --help.
+std::string WindowUsage();
 
 }  // namespace rootscan

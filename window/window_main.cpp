@@ -40,7 +40,7 @@ int main(int argc, char** argv) {
       ReadProgramOptions(std::vector<std::string>(argv + 1, argv + argc));
   switch (options.request) {
     case ProgramRequest::kShowHelp:
-      std::fputs(kWindowUsage, stdout);
+      std::fputs(WindowUsage().c_str(), stdout);
       return kDone;
     case ProgramRequest::kShowVersion:
       std::printf("rootscan %s\n", ROOTSCAN_VERSION);

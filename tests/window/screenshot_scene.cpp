@@ -3,12 +3,14 @@
 //   screenshot_scene SCENE
 // Once the scene is set, prints "ready" on standard output, preceded by "pointer X Y" when
 // the pointer is to rest at that point of the screen (a marker, the plot), and quits after
-// a minute. Scenes: window, zoomed, deep, typed, explain, methods, dialog.
+// a minute. Scenes: window, zoomed, deep, typed, pole, explain, methods, dialog.
 #include <QApplication>
 #include <QChart>
 #include <QFileDialog>
 #include <QIcon>
 #include <QPushButton>
+#include <QScatterSeries>
+#include <QScreen>
 #include <QTimer>
 #include <QWheelEvent>
 #include <cstdio>
@@ -19,6 +21,7 @@
 #include "window/chart/chart_view.h"
 #include "window/chart/line_series.h"
 #include "window/explain/details_window.h"
+#include "window/explain/explanation_overlay.h"
 #include "window/explain/methods_panel.h"
 #include "window/explain/root_explainer.h"
 #include "window/form/entry_field.h"
@@ -137,6 +140,19 @@ int main(int argc, char** argv) {
     const rootscan::RefinementRecord& first = form.Explainer->Explanation().records.front();
     Ready(form, InView(form, static_cast<double>(*first.run.value),
                        static_cast<double>(*first.run.residual)));
+  } else if (std::strcmp(scene, "pole") == 0) {
+    // At the screen's right edge: the tooltip of the marker at the chart's right end then
+    // opens to its left, within the window.
+    const QRect screen = form.screen()->availableGeometry();
+    form.move(screen.right() + 1 - form.frameGeometry().width(), 24);
+    form.SetEquation(rootscan::Equation::Parse("1/(x-1)", ','));
+    form.Edit1->setText(QStringLiteral("0"));
+    form.Edit2->setText(QStringLiteral("2"));
+    Solve(form, "0,01");
+    // The marker of the line across the pole, whose tooltip says where the pole is.
+    const QPointF marker = form.Series1->FromChartValue(
+        form.Explainer->Overlay().Markers(rootscan::Verdict::kPole)->at(0));
+    Ready(form, InView(form, marker.x(), marker.y()));
   } else if (std::strcmp(scene, "explain") == 0) {
     Solve(form, "0,5");
     form.Explainer->OpenDetails(1);

@@ -270,11 +270,20 @@ QLineSeries& LineSeries::QtLine(int line) const {
   return line <= 0 || line >= LineCount() ? line_ : lines_[static_cast<std::size_t>(line - 1)]->qt;
 }
 
+std::vector<QLineSeries*> LineSeries::QtPieces(int line) const {
+  std::vector<QLineSeries*> pieces{&QtLine(line)};
+  const std::vector<QLineSeries*>& beyond =
+      line <= 0 || line >= LineCount() ? lineBeyondPoles_
+                                       : lines_[static_cast<std::size_t>(line - 1)]->beyondPoles;
+  pieces.insert(pieces.end(), beyond.begin(), beyond.end());
+  return pieces;
+}
+
 LineSeries::Line LineSeries::LineAt(int line) {
   if (line <= 0 || line >= LineCount())
-    return {points_, pyramid_, nextPyramid_, line_};
+    return {points_, pyramid_, nextPyramid_, line_, lineBeyondPoles_};
   AddedLine& added = *lines_[static_cast<std::size_t>(line - 1)];
-  return {added.points, added.pyramid, added.next, added.qt};
+  return {added.points, added.pyramid, added.next, added.qt, added.beyondPoles};
 }
 
 std::vector<LineSeries::Line> LineSeries::Lines() {
@@ -558,18 +567,56 @@ void LineSeries::ShowReduced() {
   // Before the chart is first laid out its plotting area is empty: a generous width stands
   // in, rather than every point, until the area's change asks again.
   const double columns = area.width() > 0 ? area.width() * 2 : kColumnsBeforeLayout;
-  for (const Line& line : Lines()) {
-    const std::vector<PlotPoint> reduced =
-        ReducedPolyline(line.points.Xs(), line.points.Ys(), view_, columns,
-                        (area.left() - std::floor(area.left())) * 2, &line.pyramid);
-    QList<QPointF> shown;
-    shown.reserve(static_cast<qsizetype>(reduced.size()));
-    for (const PlotPoint& point : reduced)
-      shown.append(ToChartValue({point.x, point.y}));
-    // A new size or range often leaves the few points unchanged: then nothing is redrawn.
-    if (shown != line.qt.points())
-      line.qt.replace(shown);
+  const double offset = (area.left() - std::floor(area.left())) * 2;
+  for (int n = 0; n < LineCount(); ++n) {
+    const auto poles = poles_.find(n);
+    ShowPieces(
+        LineAt(n),
+        poles != poles_.end() ? std::span<const double>(poles->second) : std::span<const double>(),
+        columns, offset);
   }
+}
+
+void LineSeries::ShowPieces(const Line& line, std::span<const double> poles, double columns,
+                            double offset) {
+  const std::vector<std::vector<PlotPoint>> pieces = ReducedPieces(
+      line.points.Xs(), line.points.Ys(), poles, view_, columns, offset, &line.pyramid);
+  const std::size_t used = std::max(pieces.size(), line.beyondPoles.size() + 1);
+  for (std::size_t n = 0; n < used; ++n) {
+    QList<QPointF> shown;
+    if (n < pieces.size()) {
+      shown.reserve(static_cast<qsizetype>(pieces[n].size()));
+      for (const PlotPoint& point : pieces[n])
+        shown.append(ToChartValue({point.x, point.y}));
+    }
+    QLineSeries& series = PieceSeries(line, n);
+    // A new size or range often leaves the few points unchanged: then nothing is redrawn.
+    if (shown != series.points())
+      series.replace(shown);
+  }
+}
+
+QLineSeries& LineSeries::PieceSeries(const Line& line, std::size_t piece) {
+  if (piece == 0)
+    return line.qt;
+  while (line.beyondPoles.size() < piece) {
+    auto* series = new QLineSeries;
+    series->setPen(line.qt.pen());
+    series->setPointsVisible(false);
+    series->setPointLabelsVisible(false);
+    if (QChart* chart = line_.chart()) {
+      chart->addSeries(series);
+      series->attachAxis(&axisX_);
+      series->attachAxis(&axisY_);
+      for (QLegendMarker* marker : chart->legend()->markers(series))
+        marker->setVisible(false);
+    }
+    line.beyondPoles.push_back(series);
+  }
+  QLineSeries& series = *line.beyondPoles[piece - 1];
+  if (series.pen() != line.qt.pen())
+    series.setPen(line.qt.pen());
+  return series;
 }
 
 void LineSeries::Clear() {
@@ -580,10 +627,18 @@ void LineSeries::Clear() {
   pyramid_.Clear();
   nextPyramid_.Clear();
   line_.clear();
+  const auto remove = [](QLineSeries* series) {
+    if (QChart* chart = series->chart())
+      chart->removeSeries(series);
+    delete series;
+  };
+  for (QLineSeries* piece : lineBeyondPoles_)
+    remove(piece);
+  lineBeyondPoles_.clear();
   for (const auto& line : lines_) {
-    if (QChart* chart = line->qt.chart())
-      chart->removeSeries(&line->qt);
-    delete &line->qt;
+    for (QLineSeries* piece : line->beyondPoles)
+      remove(piece);
+    remove(&line->qt);
   }
   lines_.clear();
   poles_.clear();

@@ -21,7 +21,10 @@
 // another's. The automatic ranges span the points of every line, but for the y range
 // those next to a pole of their line (AddPoles): a table point a hair from a pole has a
 // value that would flatten everything else. Such points stay, are drawn in any view the
-// user sets, and are saved.
+// user sets, and are saved. A line is never drawn across one of its poles: the chord
+// between the two table points beside it would stand as a solid line next to the
+// asymptote, so each stretch between poles is drawn by a Qt series of its own, in the
+// line's pen and without a legend entry.
 #pragma once
 
 #include <QList>
@@ -35,6 +38,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -78,6 +82,9 @@ class LineSeries : public QObject {
   void SetCurrentLine(int line);
   int CurrentLine() const { return current_; }
   QLineSeries& QtLine(int line) const;
+  // Every Qt series that draws the line: QtLine(line), then those of its stretches beyond
+  // its poles, left to right.
+  std::vector<QLineSeries*> QtPieces(int line) const;
   // Whether the line has its legend entry: the series' own always, another with points.
   bool HasLegendEntry(int line) const;
   // Whether points of the line are drawn.
@@ -162,11 +169,13 @@ class LineSeries : public QObject {
   // A line's parts: the series' own, or one added by AddLine.
   // `next` is the pyramid of a merge under way, built alongside it over the merged values
   // and taking the place of `pyramid` when the merge ends.
+  // `beyondPoles` draw the stretches after the first pole, as many as were needed.
   struct Line {
     OrderedPoints& points;
     MinMaxPyramid& pyramid;
     MinMaxPyramid& next;
     QLineSeries& qt;
+    std::vector<QLineSeries*>& beyondPoles;
   };
   struct AddedLine {
     explicit AddedLine(QLineSeries& line) : qt(line) {}
@@ -174,18 +183,25 @@ class LineSeries : public QObject {
     MinMaxPyramid pyramid;
     MinMaxPyramid next;
     QLineSeries& qt;
+    std::vector<QLineSeries*> beyondPoles;
   };
   // Merges up to `points` more of the line's points; true once its merge has ended (or none
   // ran), its pyramid then built.
   static bool MergeLine(const Line& line, std::size_t points);
   std::vector<Line> Lines();
   Line LineAt(int line);
+  // Hands `line` its reduced points, cut at the line's poles.
+  void ShowPieces(const Line& line, std::span<const double> poles, double columns, double offset);
+  // The Qt series that draws stretch `piece` (0: the line's own, before its first pole).
+  QLineSeries& PieceSeries(const Line& line, std::size_t piece);
+
   std::size_t Committed() const;
 
   OrderedPoints points_;
   MinMaxPyramid pyramid_;
   MinMaxPyramid nextPyramid_;
   QLineSeries& line_;
+  std::vector<QLineSeries*> lineBeyondPoles_;
   QCategoryAxis& axisX_;
   QCategoryAxis& axisY_;
   ViewBox view_{0, 1, 0, 1};

@@ -115,26 +115,28 @@ std::vector<PlotPoint> PulledIn(const std::vector<PlotPoint>& line, const ViewBo
   return pulled;
 }
 
-}  // namespace
-
-std::vector<PlotPoint> ReducedPolyline(std::span<const double> xs, std::span<const double> ys,
-                                       const ViewBox& box, double columns, double offset,
-                                       const MinMaxPyramid* pyramid) {
+// ReducedPolyline over the points [begin, end) of the spans alone: the pyramid's positions
+// stay those of the whole spans.
+std::vector<PlotPoint> ReducedRange(std::span<const double> xs, std::span<const double> ys,
+                                    std::size_t begin, std::size_t end, const ViewBox& box,
+                                    double columns, double offset, const MinMaxPyramid* pyramid) {
   std::vector<PlotPoint> out;
-  if (xs.empty())
+  if (begin >= end)
     return out;
   const double width = box.xMax - box.xMin;
   const double height = box.yMax - box.yMin;
   const double xSpan = width > 0 ? width : 1;
   const double ySpan = height > 0 ? height : 1;
   auto keep = [&](std::size_t i) { out.push_back({xs[i], ys[i]}); };
+  const auto from = xs.begin() + static_cast<std::ptrdiff_t>(begin);
+  const auto to = xs.begin() + static_cast<std::ptrdiff_t>(end);
 
   // [first, last) are the points within the box's x range.
   const std::size_t first =
-      static_cast<std::size_t>(std::lower_bound(xs.begin(), xs.end(), box.xMin) - xs.begin());
+      static_cast<std::size_t>(std::lower_bound(from, to, box.xMin) - xs.begin());
   const std::size_t last =
-      static_cast<std::size_t>(std::upper_bound(xs.begin(), xs.end(), box.xMax) - xs.begin());
-  if (first > 0)
+      static_cast<std::size_t>(std::upper_bound(from, to, box.xMax) - xs.begin());
+  if (first > begin)
     keep(first - 1);
 
   const std::size_t count = last - first;
@@ -145,44 +147,81 @@ std::vector<PlotPoint> ReducedPolyline(std::span<const double> xs, std::span<con
     // Pixel column k holds the points with (x - xMin) * columns / width + offset in
     // [k, k + 1); its right edge lies at xMin + (k + 1 - offset) * width / columns.
     const int pixelColumns = static_cast<int>(std::ceil(columns + offset));
+    // A piece that starts within the view (beyond a pole) starts at its own column; one
+    // column early, lest rounding put its first point past its column's edge.
+    const double firstColumn = std::floor((xs[first] - box.xMin) * (columns / width) + offset);
     std::size_t i = first;
-    for (int column = 0; column < pixelColumns && i < last; ++column) {
+    for (int column = std::clamp(static_cast<int>(firstColumn) - 1, 0, pixelColumns);
+         column < pixelColumns && i < last; ++column) {
       // The last column takes the rest, the points at xMax included.
-      const std::size_t end =
+      const std::size_t columnEnd =
           column + 1 == pixelColumns
               ? last
               : static_cast<std::size_t>(
-                    std::lower_bound(xs.begin() + i, xs.begin() + last,
+                    std::lower_bound(xs.begin() + static_cast<std::ptrdiff_t>(i),
+                                     xs.begin() + static_cast<std::ptrdiff_t>(last),
                                      box.xMin + (column + 1 - offset) * (width / columns)) -
                     xs.begin());
-      if (end == i)
+      if (columnEnd == i)
         continue;
       // The first point of each extreme value, as a walk through the column finds it.
       std::size_t lowest, highest;
       if (pyramid != nullptr) {
-        std::tie(lowest, highest) = pyramid->Extremes(ys, i, end);
+        std::tie(lowest, highest) = pyramid->Extremes(ys, i, columnEnd);
       } else {
-        const auto [low, high] = Extremes(ys.data() + i, end - i);
-        lowest =
-            static_cast<std::size_t>(std::find(ys.begin() + i, ys.begin() + end, low) - ys.begin());
-        highest = static_cast<std::size_t>(std::find(ys.begin() + i, ys.begin() + end, high) -
-                                           ys.begin());
+        const auto [low, high] = Extremes(ys.data() + i, columnEnd - i);
+        lowest = static_cast<std::size_t>(
+            std::find(ys.begin() + static_cast<std::ptrdiff_t>(i),
+                      ys.begin() + static_cast<std::ptrdiff_t>(columnEnd), low) -
+            ys.begin());
+        highest = static_cast<std::size_t>(
+            std::find(ys.begin() + static_cast<std::ptrdiff_t>(i),
+                      ys.begin() + static_cast<std::ptrdiff_t>(columnEnd), high) -
+            ys.begin());
       }
       // The first, the extremes in line order, and the last of the column.
       const std::size_t marks[4] = {i, std::min(lowest, highest), std::max(lowest, highest),
-                                    end - 1};
+                                    columnEnd - 1};
       for (int m = 0; m < 4; ++m) {
         if (m == 0 || marks[m] != marks[m - 1])
           keep(marks[m]);
       }
-      i = end;
+      i = columnEnd;
     }
   }
 
-  if (last < xs.size())
+  if (last < end)
     keep(last);
   return PulledIn(out, {box.xMin - kReach * xSpan, box.xMax + kReach * xSpan,
                         box.yMin - kReach * ySpan, box.yMax + kReach * ySpan});
+}
+
+}  // namespace
+
+std::vector<PlotPoint> ReducedPolyline(std::span<const double> xs, std::span<const double> ys,
+                                       const ViewBox& box, double columns, double offset,
+                                       const MinMaxPyramid* pyramid) {
+  return ReducedRange(xs, ys, 0, xs.size(), box, columns, offset, pyramid);
+}
+
+std::vector<std::vector<PlotPoint>> ReducedPieces(std::span<const double> xs,
+                                                  std::span<const double> ys,
+                                                  std::span<const double> breaks,
+                                                  const ViewBox& box, double columns, double offset,
+                                                  const MinMaxPyramid* pyramid) {
+  std::vector<std::vector<PlotPoint>> pieces;
+  std::size_t begin = 0;
+  const auto piece = [&](std::size_t end) {
+    if (end > begin)
+      pieces.push_back(ReducedRange(xs, ys, begin, end, box, columns, offset, pyramid));
+    begin = end;
+  };
+  for (const double at : breaks)
+    piece(static_cast<std::size_t>(
+        std::lower_bound(xs.begin() + static_cast<std::ptrdiff_t>(begin), xs.end(), at) -
+        xs.begin()));
+  piece(xs.size());
+  return pieces;
 }
 
 }  // namespace rootscan

@@ -32,4 +32,12 @@ std::vector<PlotPoint> ReducedPolyline(std::span<const double> xs, std::span<con
                                        const ViewBox& box, double columns, double offset = 0,
                                        const MinMaxPyramid* pyramid = nullptr);
 
+// The same polyline cut at each of `breaks` (ascending): no segment joins a point before a
+// break to one at or after it, as the chord across a pole would join its two branches.
+// Each piece that has points is reduced as above, over its own points only, with the same
+// pyramid over the whole of `ys`.
+std::vector<std::vector<PlotPoint>> ReducedPieces(
+    std::span<const double> xs, std::span<const double> ys, std::span<const double> breaks,
+    const ViewBox& box, double columns, double offset = 0, const MinMaxPyramid* pyramid = nullptr);
+
 }  // namespace rootscan

@@ -7,13 +7,14 @@
 #include <QSplitter>
 #include <QStringList>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "solver/solve_tables.h"
 #include "solver/texts/certification_texts.h"
-#include "solver/texts/no_roots_line_text.h"
 #include "solver/texts/method_subject.h"
+#include "solver/texts/no_roots_line_text.h"
 #include "window/explain/cancellation_text.h"
 #include "window/explain/methods_panel.h"
 #include "window/explain/verdict_look.h"
@@ -66,6 +67,9 @@ DetailsWindow::DetailsWindow(QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(parts_);
   resize(kPreferredSize);
+  // The methods' columns are sized to their content once shown: then the window fits them.
+  connect(methods_->MethodsTable()->horizontalHeader(), &QHeaderView::sectionResized, this,
+          [this] { QTimer::singleShot(0, this, &DetailsWindow::FitMethodsTable); });
   connect(table_, &QTableWidget::itemSelectionChanged, this, [this] {
     const QList<QTableWidgetItem*> selected = table_->selectedItems();
     emit RecordSelected(selected.isEmpty() ? -1 : selected.front()->row());
@@ -142,6 +146,27 @@ void DetailsWindow::showEvent(QShowEvent* event) {
     }
   }
   QWidget::showEvent(event);
+}
+
+void DetailsWindow::FitMethodsTable() {
+  QTableWidget* table = methods_->MethodsTable();
+  if (table->rowCount() == 0)
+    return;
+  const int frame = 2 * table->frameWidth();
+  const QSize content(
+      table->horizontalHeader()->length() + frame,
+      table->horizontalHeader()->height() + table->verticalHeader()->length() + frame);
+  const QRect room = screen() != nullptr ? screen()->availableGeometry() : QRect(QPoint(), size());
+  const QSize frameExtra = frameGeometry().size() - geometry().size();
+
+  // Wider by what the table lacks, within the screen.
+  const int wanted = width() + content.width() - table->viewport()->width() - frame;
+  if (wanted > width())
+    resize(std::min(wanted, room.width() - frameExtra.width()), height());
+  // Every row in sight: the splitters give the table this much at least, taking it from
+  // the parts above and from the iterations; at most half the screen, which leaves them
+  // their room.
+  table->setMinimumHeight(std::min(content.height(), room.height() / 2));
 }
 
 void DetailsWindow::SelectRecord(std::size_t record) {

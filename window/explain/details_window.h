@@ -46,6 +46,10 @@ class DetailsWindow : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // Widens the window and gives the methods' table the height that shows every method and
+  // every column without scrolling, as far as the screen has room.
+  void FitMethodsTable();
+
   QTableWidget* table_;
   QLabel* notes_;
   QScrollArea* notesArea_;

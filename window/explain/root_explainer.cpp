@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QTextBlock>
 
 #include "solver/methods/equation_function.h"
@@ -74,6 +75,13 @@ void RootExplainer::OpenDetails(std::optional<std::size_t> record) {
                                     : CompareMethods(EquationFunction(*e.equation),
                                                      e.records[static_cast<std::size_t>(row)], e),
                                 separator_);
+      // The method of the report lines is the one a student looks at first: its
+      // iterations are shown without a click. The chart keeps the line's own secants
+      // until a method or a step is chosen.
+      if (row >= 0) {
+        const QSignalBlocker keepTheSecants(details_->Methods());
+        details_->Methods()->SelectMethod(method_);
+      }
     });
     connect(details_->Methods(), &MethodsPanel::StepShown, this,
             [this](const MethodReport* report, int step) {
@@ -83,25 +91,35 @@ void RootExplainer::OpenDetails(std::optional<std::size_t> record) {
             });
     details_->Show(*explanation_, separator_);
   }
+  // Without a line asked for, the first one: the window never opens on empty method tables.
   if (record)
     details_->SelectRecord(*record);
+  else if (details_->Table()->selectedItems().isEmpty())
+    details_->SelectRecord(0);
   details_->show();
   details_->raise();
   details_->activateWindow();
+}
+
+void RootExplainer::SetMethod(MethodId method) {
+  if (method == method_)
+    return;
+  method_ = method;
+  emit methodChanged(method);
 }
 
 std::unique_ptr<QMenu> RootExplainer::ReportMenu() {
   std::unique_ptr<QMenu> menu(report_.createStandardContextMenu());
   menu->addSeparator();
   menu->addAction(detailsAction_);
-  QMenu* methods = menu->addMenu(QStringLiteral("Метод уточнения"));
+  QMenu* methods = menu->addMenu(QString::fromUtf8(kRefinementMethodTitle));
   auto* group = new QActionGroup(methods);
   for (const MethodId method : kAllMethods) {
     QAction* action = methods->addAction(QString::fromUtf8(MethodRussianName(method)));
     action->setCheckable(true);
     action->setChecked(method == method_);
     group->addAction(action);
-    connect(action, &QAction::triggered, this, [this, method] { method_ = method; });
+    connect(action, &QAction::triggered, this, [this, method] { SetMethod(method); });
   }
   menu->addActions(reportActions_);
   return menu;

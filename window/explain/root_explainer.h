@@ -20,6 +20,9 @@ class QWidget;
 
 namespace rootscan {
 
+// The name of the choice of method, in the report box's menu and wherever it is shown.
+inline constexpr char kRefinementMethodTitle[] = "Метод уточнения";
+
 class ChartView;
 class DetailsWindow;
 class ExplanationOverlay;
@@ -52,7 +55,7 @@ class RootExplainer : public QObject {
 
   // The method whose values the report lines of the following solves give.
   MethodId Method() const { return method_; }
-  void SetMethod(MethodId method) { method_ = method; }
+  void SetMethod(MethodId method);
 
   // The latest solve's explanation.
   const SolveExplanation& Explanation() const { return *explanation_; }
@@ -60,6 +63,10 @@ class RootExplainer : public QObject {
   DetailsWindow* Details() const { return details_; }  // null until first opened
   MethodPicture& Picture() const { return *picture_; }
   ExplanationOverlay& Overlay() const { return *overlay_; }
+
+ signals:
+  // Another method was chosen for the following solves.
+  void methodChanged(rootscan::MethodId method);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

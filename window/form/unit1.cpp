@@ -18,6 +18,7 @@
 #include "window/form/form_view.h"
 #include "window/form/handler_errors.h"
 #include "window/form/keystroke_filters.h"
+#include "window/form/method_caption.h"
 #include "window/form/push_buttons.h"
 #include "window/form/report_box.h"
 #include "window/form/solve_progress.h"
@@ -33,6 +34,7 @@ TForm1::TForm1(MessagePresenter& messages, const Equation& equation, QWidget* pa
   SetEquation(equation);  // Label6, the readout and the grey curve show it from the start
   Explainer = new RootExplainer(*Chart1, *Series1, *Memo1, *this);
   Report = new LabReport(*Chart1, *Memo1, *Explainer, *this);
+  new MethodCaption(*widget(), *Explainer);
   // What the markers' colours and the axis marks mean, after «Подробности».
   Chart1->AddMenuAction(MakeMarkerKeyAction(*this));
   equationLines_ = new EquationLines(*Chart1, *Series1, this);
@@ -147,6 +149,8 @@ void TForm1::Button1Click(QObject* /*Sender*/) {
   } reported{*Report};
   // Each equation draws into a line of its own.
   equationLines_->Select(solved);
+  // The new roots are what the user asked to see: a view set by hand could leave them out.
+  Series1->RestoreAutomaticRanges();
   // The solve clears the report first thing: the records of the one before go with it.
   Explainer->Log().Begin(solved);
   try {
@@ -163,7 +167,10 @@ void TForm1::FilterKey(char32_t& key, bool minusAllowed, const char* message,
     case KeystrokeVerdict::LetThrough:
       return;
     case KeystrokeVerdict::MoveFocus:
-      // Enter stays 13 and goes on to the field it was typed in, which adds nothing.
+      // Enter stays 13 and goes on to the field it was typed in, which adds nothing. The
+      // focus moves by the keyboard, as with Tab: the styles then draw the focus frame, so
+      // «Решить» shows that the next Enter solves.
+      enterTarget.window()->setAttribute(Qt::WA_KeyboardFocusChange);
       enterTarget.setFocus(Qt::OtherFocusReason);
       return;
     case KeystrokeVerdict::Refuse:

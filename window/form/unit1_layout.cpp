@@ -1,6 +1,7 @@
 // The window's layout: every component with its place, size, text and font, in the
-// layout's order, which is also the stacking order (a later control lies on top; the
-// labels lie beneath all the others). Places and sizes are pixels in the client area.
+// layout's order, which is also the stacking order (a later control lies on top, but for
+// the fields over the chart's margin; the labels lie beneath all the others). Places and sizes are
+// pixels in the client area.
 #include <QChartView>
 #include <QIcon>
 #include <QLabel>
@@ -41,11 +42,14 @@ QLabel* MakeLabel(QWidget* client, const char* name, const QString& text, QRect 
   return label;
 }
 
+// A field's height follows its font, as an edit field's automatic size does: the text's
+// line and the frame around it; the stated height is that of the designed face.
 EntryField* MakeEdit(QWidget* client, const char* name, const QString& text, QRect place) {
   auto* edit = new EntryField(client);
   edit->setObjectName(QLatin1String(name));
   edit->setFont(SansSerifFont(24));
   edit->setText(text);
+  place.setHeight(edit->sizeHint().height());
   edit->setGeometry(place);
   return edit;
 }
@@ -99,13 +103,17 @@ void TForm1::LoadLayout() {
   Edit5 = MakeEdit(client, "Edit5", QStringLiteral("0") + separator + QStringLiteral("1"),
                    {656, 40, 73, 37});
 
-  // Laid after the fields, the chart covers the 5-pixel strip where they overlap.
   Chart1 = new ChartView(client);
   Chart1->setObjectName(QStringLiteral("Chart1"));
   Chart1->setGeometry(16, 72, 777, 281);
   Series1 = LayOutChart(*Chart1, buttonFace);
   Series1->setObjectName(QStringLiteral("Series1"));
   Series1->SetLabelSeparators(QLatin1Char(decimalSeparator_), locale().groupSeparator());
+  // The fields reach a few pixels into the chart's top margin, where it draws nothing: they
+  // lie over it there, or their lower border and the tails of their digits and commas
+  // would be cut off.
+  for (QWidget* field : {Edit1, Edit2, Edit3, Edit4, Edit5})
+    field->raise();
   // A file that cannot be written is an error like any other: the error box tells why.
   Chart1->showError = [this](const QString& reason) { messages_.ShowError(reason); };
 

@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTableWidget>
+#include <QTextBlock>
 
 #include "../form/form_fixture.h"
 #include "equation/equation.h"
@@ -21,6 +22,8 @@
 #include "window/explain/methods_panel.h"
 #include "window/explain/root_explainer.h"
 #include "window/form/entry_field.h"
+
+Q_DECLARE_METATYPE(rootscan::MethodId)
 
 namespace {
 
@@ -145,6 +148,60 @@ class DetailsWindowTest : public QObject {
     QApplication::sendEvent(notes->viewport(), &wheel);
     QVERIFY(notes->verticalScrollBar()->value() > 0);
     QVERIFY(notes->viewport()->grab().toImage() != before);
+  }
+
+  // Opened on a line, the iterations of the method in force are there without a click, and
+  // every method's row and every column of their table are in sight without scrolling.
+  void OpensOnTheMethodInForceWithEveryMethodInSight_data() {
+    QTest::addColumn<rootscan::MethodId>("method");
+    QTest::addColumn<bool>("fromTheMenu");
+    QTest::newRow("secant, double click on a line") << rootscan::MethodId::kSecant << false;
+    QTest::newRow("brent, from the chart's menu") << rootscan::MethodId::kBrent << true;
+    QTest::newRow("bisection, double click on a line") << rootscan::MethodId::kBisection << false;
+  }
+  void OpensOnTheMethodInForceWithEveryMethodInSight() {
+    QFETCH(rootscan::MethodId, method);
+    QFETCH(bool, fromTheMenu);
+    auto shown = ShowForm();
+    rootscan::TForm1& form = shown->form;
+    form.Explainer->SetMethod(method);
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QTest::qWait(0);
+    rootscan::DetailsWindow* details = nullptr;
+    if (fromTheMenu) {
+      details = OpenDetailsFromTheChart(form);
+    } else {
+      QPlainTextEdit* memo = form.Memo1;
+      const QPoint line = memo->cursorRect(QTextCursor(memo->document()->firstBlock())).center();
+      QTest::mouseDClick(memo->viewport(), Qt::LeftButton, Qt::NoModifier, line);
+      details = form.Explainer->Details();
+      QVERIFY(details != nullptr && QTest::qWaitForWindowExposed(details));
+    }
+    QVERIFY(details != nullptr);
+    QTest::qWait(50);  // the window takes its fitted size
+    rootscan::MethodsPanel* methods = details->Methods();
+    QVERIFY(methods->Selected() != nullptr);
+    QCOMPARE(methods->Selected()->run.method, method);
+    QVERIFY(methods->IterationTable()->rowCount() > 1);
+
+    QTableWidget* table = methods->MethodsTable();
+    const QRect sight = table->viewport()->rect();
+    const int lastRow = table->rowCount() - 1, lastColumn = table->columnCount() - 1;
+    QCOMPARE(table->item(lastRow, 0)->text(), QStringLiteral("Брента"));
+    const QRect lastCell = table->visualRect(table->model()->index(lastRow, lastColumn));
+    QVERIFY2(sight.contains(lastCell), qPrintable(QStringLiteral("last cell %1,%2 %3x%4 in %5x%6")
+                                                      .arg(lastCell.x())
+                                                      .arg(lastCell.y())
+                                                      .arg(lastCell.width())
+                                                      .arg(lastCell.height())
+                                                      .arg(sight.width())
+                                                      .arg(sight.height())));
+    QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+    QCOMPARE(table->verticalScrollBar()->maximum(), 0);
+    QVERIFY(details->screen()->availableGeometry().contains(details->frameGeometry()));
+    // The iterations keep rows of their own in sight.
+    QVERIFY(methods->IterationTable()->viewport()->height() >=
+            3 * methods->IterationTable()->rowHeight(0));
   }
 
   void PartsKeepTheSizesTheUserGave() {

@@ -186,6 +186,16 @@ class PolesTest : public QObject {
     const int rows = RowsOfColour(picture, plot, left, nearPole, colour);
     QVERIFY2(rows > plot.height() / 8, qPrintable(QString::number(rows)));
 
+    // The line is not drawn across the pole: the table points on either side end their
+    // branches, and no chord from one to the point a hair from the pole on the other side
+    // stands as a line over the plot beside the asymptote.
+    for (const double x : {pole - 0.1, pole + 0.1}) {
+      const int column = At(form, {x, 0}).x();
+      const int rows = RowsOfColour(picture, plot, column - 1, column + 1, colour);
+      QVERIFY2(rows < plot.height() / 4,
+               qPrintable(QStringLiteral("%1 rows at %2").arg(rows).arg(x)));
+    }
+
     // A dashed dark line at the pole, from the bottom to the top, and a mark on the axis.
     const QPoint foot = At(form, {pole, view.yMin});
     const Column dashed = DarkColumn(picture, plot, foot.x());

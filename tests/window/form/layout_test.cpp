@@ -72,11 +72,16 @@ class LayoutTest : public QObject {
       QCOMPARE(label->font().pixelSize(), pixelHeight);
       return;
     }
-    QCOMPARE(widget->geometry(), place);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+      // A field's height follows its font (the stated one is the designed face's).
+      QCOMPARE(edit->geometry(),
+               QRect(place.topLeft(), QSize(place.width(), edit->sizeHint().height())));
       QCOMPARE(edit->text(), text);
       QCOMPARE(edit->font().pixelSize(), pixelHeight);
-    } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+      return;
+    }
+    QCOMPARE(widget->geometry(), place);
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
       QCOMPARE(button->text(), text);
       QCOMPARE(button->font().pixelSize(), pixelHeight);
     } else if (auto* memo = qobject_cast<QPlainTextEdit*>(widget)) {
@@ -141,14 +146,18 @@ class LayoutTest : public QObject {
     QCOMPARE(blue ? blackInk : blueInk, 0);
   }
 
-  // Laid later, the chart lies over the 5-pixel strip where it meets the fields.
-  void ChartCoversTheFieldsBottomStrip() {
+  // Where a field reaches into the chart's top margin, the field lies on top, whole; below
+  // it the chart is at the top again.
+  void FieldsLieOverTheChartsMargin() {
     auto shown = ShowForm();
     QWidget* client = shown->form.widget();
-    for (const QPoint p : {QPoint(30, 74), QPoint(700, 76)}) {
-      QWidget* top = client->childAt(p);
-      QVERIFY(top != nullptr);
-      QVERIFY(top == shown->form.Chart1 || shown->form.Chart1->isAncestorOf(top));
+    for (QWidget* field :
+         {static_cast<QWidget*>(shown->form.Edit1), static_cast<QWidget*>(shown->form.Edit5)}) {
+      const QRect place = field->geometry();
+      QVERIFY(place.bottom() >= shown->form.Chart1->y());  // they do overlap
+      QCOMPARE(client->childAt(QPoint(place.center().x(), place.bottom())), field);
+      QWidget* below = client->childAt(QPoint(place.center().x(), place.bottom() + 2));
+      QVERIFY(below == shown->form.Chart1 || shown->form.Chart1->isAncestorOf(below));
     }
   }
 

@@ -254,7 +254,10 @@ class LongSolveTest : public QObject {
     SetFields(form, {"4", "7", "0,01", "0,0001", "0,1"});
     form.Button1->click();
     QVERIFY(RedPixels(Picture(form)) > 50);
-    const QList<QPointF> drawn = ShownLine(form)->points();
+    // The line is drawn in stretches, beside the pole at 0 and beyond it.
+    QList<QPointF> drawn;
+    for (const QLineSeries* piece : form.Series1->QtPieces(0))
+      drawn.append(piece->points());
     const auto rightmost =
         std::max_element(drawn.begin(), drawn.end(), [](auto a, auto b) { return a.x() < b.x(); });
     QVERIFY(rightmost != drawn.end());

@@ -122,6 +122,28 @@ class SolveWiringTest : public QObject {
 
   // The y axis spans the values themselves: on 7..8 f stays between about 0,3 and 3,2,
   // and an axis drawn down to 0 would squeeze the line into the top of the chart.
+  // A view zoomed by hand away from the roots gives way to the automatic ranges at the next
+  // solve: the axes span its points again, and its roots are in sight.
+  void SolveReturnsToTheAutomaticRanges() {
+    auto shown = ShowForm();
+    rootscan::TForm1& form = shown->form;
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QTest::qWait(0);
+    form.Series1->ShowView({4.02, 4.08, -1, 1});  // beside the new points, not on a root
+    QVERIFY(!form.Series1->FollowsPoints());
+    SetFields(form, {"4", "7", "0,01", "0,0001", "0,05"});
+    QTest::mouseClick(form.Button1, Qt::LeftButton);
+    QTest::qWait(0);
+    QVERIFY(form.Series1->FollowsPoints());
+    const QCategoryAxis* x = Axis(form, Qt::Horizontal);
+    const QCategoryAxis* y = Axis(form, Qt::Vertical);
+    const QPointF low = form.Series1->FromChartValue({x->min(), y->min()});
+    const QPointF high = form.Series1->FromChartValue({x->max(), y->max()});
+    for (const double root : {4.5952970, 5.1605590, 6.1320010})
+      QVERIFY2(low.x() < root && root < high.x(), qPrintable(QString::number(root)));
+    QVERIFY(low.y() < 0 && 0 < high.y());
+  }
+
   void VerticalAxisSpansExactlyTheValues() {
     auto shown = ShowForm();
     rootscan::TForm1& form = shown->form;

@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--report", "r.pdf", "--method", "regula", "4", "7", "0,01", "0,0001", "0,1"},
                     ProgramRequest::kUsageMistake,
                     "unknown method 'regula' (secant, secant_bracket, bisection, chords, newton, "
-                    "combined, brent)",
+                    "combined, iteration, brent)",
                     ""},
         OptionsCase{"method_without_a_report",
                     {"--method", "newton"},
