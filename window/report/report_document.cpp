@@ -206,9 +206,12 @@ class Writer {
           look.setBackground(QColor(225, 225, 225));
         cell.setFormat(look);
         // A cell's first block carries the cell itself in its character format: the text
-        // gets its own format, the block keeps that one.
+        // gets its own format, the block keeps that one. An empty cell gets a no-break space:
+        // the ODT keeps no type for an empty paragraph, and LibreOffice would make its row
+        // as high as its own default type.
+        const std::string& text = texts[static_cast<std::size_t>(column)];
         cell.firstCursorPosition().insertText(
-            QString::fromStdString(texts[static_cast<std::size_t>(column)]),
+            text.empty() ? QString(QChar::Nbsp) : QString::fromStdString(text),
             TextFormat(layout.points, header));
       }
     }

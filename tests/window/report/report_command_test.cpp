@@ -217,6 +217,42 @@ TEST_F(ReportCommand, LongTablesRepeatTheirHeaderOnEveryPage) {
   EXPECT_GE(pagesWithRows, 3);
 }
 
+// The methods tables of a printed report whose rows are all of one height, also where a
+// cell is empty: the methods' names stand in the first column, one row each, their tops
+// evenly spaced. Tables with uneven rows are reported as failures and not counted.
+int MethodsTablesWithEvenRows(const std::string& pdf) {
+  const std::set<std::string> firstWords{"секущих",         "половинного", "хорд",  "касательных",
+                                         "комбинированный", "простой",     "Брента"};
+  int tables = 0;
+  for (const std::vector<PdfWord>& words : PdfWordsByPage(pdf)) {
+    std::vector<double> tops;
+    double column = -1;
+    const auto endTable = [&] {
+      if (tops.size() == kAllMethods.size()) {
+        bool even = true;
+        for (std::size_t n = 2; n < tops.size(); ++n) {
+          EXPECT_NEAR(tops[n] - tops[n - 1], tops[1] - tops[0], 0.3) << "row " << n;
+          even &= std::abs(tops[n] - tops[n - 1] - (tops[1] - tops[0])) <= 0.3;
+        }
+        tables += even ? 1 : 0;
+      }
+      tops.clear();
+    };
+    for (std::size_t n = 0; n < words.size(); ++n) {
+      const PdfWord& word = words[n];
+      if (word.text == "Смена" && n + 1 < words.size() && words[n + 1].text == "знака")
+        endTable();
+      if (word.text == "Метод" && column < 0)
+        column = word.left;
+      if (firstWords.count(word.text) && std::abs(word.left - column) < 1 &&
+          (tops.empty() || word.top > tops.back() + 1))
+        tops.push_back(word.top);
+    }
+    endTable();
+  }
+  return tables;
+}
+
 // The ODT as a student opens it, in LibreOffice Writer, printed to PDF: each word and number
 // of every table stands whole on one line. (Column widths that LibreOffice ignored gave every
 // column the same width, and «комбинированный» broke in two.)
@@ -250,6 +286,9 @@ TEST_F(ReportCommand, OdtInLibreOfficeBreaksNoWordOfItsTables) {
       EXPECT_GE(Occurrences(printed, word), Occurrences(written, word)) << word;
     }
   }
+  // Empty cells (the rate C of the methods that have none) keep the table's type size there
+  // too: LibreOffice would otherwise give their rows its own, larger default type.
+  EXPECT_EQ(MethodsTablesWithEvenRows(pdf), 2);
 }
 
 // The chart's legend names the lines the report's chart shows: the built-in f's only where
@@ -318,38 +357,10 @@ TEST_F(ReportCommand, ParagraphsStayWholeOnAPage) {
   }
 }
 
-// The rows of a methods table are all of one height, also where a cell is empty: the
-// methods' names stand in the first column, one row each, their tops evenly spaced.
 TEST_F(ReportCommand, MethodsTablesRowsAreEven) {
   const std::string file = Path("methods.pdf");
   ASSERT_EQ(Report({"--report", file, "4", "7", "0,5", "0,0001", "0,1"}).status, 0);
-  const std::set<std::string> firstWords{"секущих",         "половинного", "хорд",  "касательных",
-                                         "комбинированный", "простой",     "Брента"};
-  int tables = 0;
-  for (const std::vector<PdfWord>& words : PdfWordsByPage(file)) {
-    std::vector<double> tops;
-    double column = -1;
-    const auto endTable = [&] {
-      if (tops.size() == kAllMethods.size()) {
-        ++tables;
-        for (std::size_t n = 2; n < tops.size(); ++n)
-          EXPECT_NEAR(tops[n] - tops[n - 1], tops[1] - tops[0], 0.3) << "row " << n;
-      }
-      tops.clear();
-    };
-    for (std::size_t n = 0; n < words.size(); ++n) {
-      const PdfWord& word = words[n];
-      if (word.text == "Смена" && n + 1 < words.size() && words[n + 1].text == "знака")
-        endTable();
-      if (word.text == "Метод" && column < 0)
-        column = word.left;
-      if (firstWords.count(word.text) && std::abs(word.left - column) < 1 &&
-          (tops.empty() || word.top > tops.back() + 1))
-        tops.push_back(word.top);
-    }
-    endTable();
-  }
-  EXPECT_EQ(tables, 3);
+  EXPECT_EQ(MethodsTablesWithEvenRows(file), 3);
 }
 
 // A dense solve: every method and the iterations on the first sign changes, the count of

@@ -103,7 +103,9 @@ inline std::vector<std::vector<std::vector<std::string>>> OdtTables(const std::s
                                               {"&amp;", "&"}})
         for (std::size_t p = text.find(entity); p != std::string::npos; p = text.find(entity, p))
           text.replace(p, std::string(entity).size(), character);
-      tables.back().back().back() = text;
+      // An empty cell holds a no-break space, which keeps its row at the table's type size:
+      // on the page it is as empty as a cell with nothing in it.
+      tables.back().back().back() = text == "\u00A0" ? std::string() : text;
     }
   }
   return tables;
