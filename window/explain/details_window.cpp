@@ -27,7 +27,7 @@ QString Number(Extended x, char separator) {
   return QString::fromStdString(ReportNumberText(x, separator));
 }
 
-// Room for a few lines, a few notes, all seven methods and a dozen steps; less on a
+// Room for a few lines, a few notes, every method and a dozen steps; less on a
 // smaller screen.
 constexpr QSize kPreferredSize(800, 720);
 constexpr int kLinesHeight = 150, kNotesHeight = 90, kMethodsHeight = 480;
