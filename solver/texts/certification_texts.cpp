@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "solver/texts/bracket_text.h"
+#include "solver/texts/counted_words.h"
 #include "solver/texts/method_subject.h"
 
 namespace rootscan {
@@ -18,12 +19,11 @@ std::string Interval(const Enclosure& e, char separator) {
 }  // namespace
 
 std::string IterationsText(int n) {
-  const int lastTwo = n % 100, last = n % 10;
-  const char* word = (lastTwo >= 11 && lastTwo <= 14) ? "итераций"
-                     : last == 1                      ? "итерацию"
-                     : (last >= 2 && last <= 4)       ? "итерации"
-                                                      : "итераций";
-  return std::to_string(n) + " " + word;
+  return CountedText(n, {"итерацию", "итерации", "итераций"});
+}
+
+std::string IterationsAfterText(int n) {
+  return CountedText(n, {"итерации", "итераций", "итераций"});
 }
 
 std::string CertifiedRootText(const CertifiedRoot& root, char separator) {

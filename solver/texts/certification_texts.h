@@ -13,8 +13,10 @@
 
 namespace rootscan {
 
-// "12 итераций", "1 итерацию", "3 итерации".
+// "12 итераций", "1 итерацию", "3 итерации": after «за» and «в».
 std::string IterationsText(int n);
+// "1 итерации", "3 итераций", "12 итераций": after «после».
+std::string IterationsAfterText(int n);
 
 // A certified root by its lower end, with its multiplicity when that is not 1:
 // "1,0000000000 (кратность 3)".

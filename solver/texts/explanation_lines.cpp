@@ -4,8 +4,8 @@
 
 #include "solver/texts/bracket_text.h"
 #include "solver/texts/certification_texts.h"
-#include "solver/texts/no_roots_line_text.h"
 #include "solver/texts/method_subject.h"
+#include "solver/texts/no_roots_line_text.h"
 #include "solver/texts/number_texts.h"
 #include "solver/texts/verdict_texts.h"
 #include "solver/verdicts.h"
@@ -70,7 +70,7 @@ std::string RecordText(const RefinementRecord& r, const RecordVerdict& v, const 
       return head + verdict + ". Между " + left + " и " + right + " лежит полюс " +
              PoleText(e.certification, r, w) + ": знак f меняется скачком, а не в корне.";
     case Verdict::kFault:
-      return head + verdict + ". С" + bracket + "; после " + IterationsText(r.run.iterations) +
+      return head + verdict + ". С" + bracket + "; после " + IterationsAfterText(r.run.iterations) +
              " уточнение прервано ошибкой «" + r.run.fault + "».";
     case Verdict::kNotConverged:
       return head + verdict + ". С" + bracket + "; итерации остановлены на пределе в " +

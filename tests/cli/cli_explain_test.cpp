@@ -213,12 +213,14 @@ TEST(CliExplain, NamesAStallAndTheRootsBetweenScanPoints) {
 }
 
 // What the scan cannot see, a multiple root a line stopped short of, and a root that may be
-// multiple, each told in its own words. A double root leaves the no-roots line true.
+// multiple, and a refinement a fault ended, each told in its own words. A double root leaves
+// the no-roots line true.
 TEST(CliExplain, TellsExactMultipleAndExistenceRoots) {
   const struct {
     std::string equation;
     Args fields;
     std::vector<std::string> lines;  // the explanation after the report and its blank line
+    int status = 0;
   } cases[] = {
       {"x^2-4",
        {"0", "4", "0,5", "0,0001", "0,1"},
@@ -252,19 +254,30 @@ TEST(CliExplain, TellsExactMultipleAndExistenceRoots) {
         "На [0,333333333333333333; 0,333333333333333333] есть корень (f меняет знак), но "
         "единственность не доказана: возможно, кратный.",
         "Доказано корней на [0,0000000; 1,0000000]: 0."}},
+      // A fault ends the refinement: the count after «после» is in the genitive.
+      {"ln(x)+3",
+       {"0,01", "1", "0,1", "0,0001", "0,1"},
+       {"Уточнение 1: сбой. Смена знака между 0,0100000 и 0,1100000; после 2 итераций "
+        "уточнение прервано ошибкой «Invalid floating point operation».",
+        "Пропущен корень 0,0497870684: он лежит на отрезке смены знака уточнения 1, прерванного "
+        "сбоем.",
+        "Доказано корней на [0,0100000; 0,1100000]: 1."},
+       2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.equation);
     Args args = {"--explain", "--separator", ",", "--equation", c.equation};
     args.insert(args.end(), c.fields.begin(), c.fields.end());
     const ProcessResult run = Cli(args);
-    ASSERT_EQ(run.status, 0);
-    const std::size_t blank = run.out.find("\n\n");
-    ASSERT_NE(blank, std::string::npos) << run.out;
+    ASSERT_EQ(run.status, c.status);
+    // The explanation follows the report and a blank line; a fault before the first root
+    // leaves the report empty.
+    const std::size_t blank = run.out.starts_with("\n") ? 0 : run.out.find("\n\n") + 1;
+    ASSERT_LT(blank, run.out.size()) << run.out;
     std::string expected;
     for (const std::string& line : c.lines)
       expected += line + "\n";
-    EXPECT_EQ(run.out.substr(blank + 2), expected);
+    EXPECT_EQ(run.out.substr(blank + 1), expected);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "solver/texts/bracket_text.h"
+#include "solver/texts/counted_words.h"
 #include "solver/texts/explanation_lines.h"
 #include "solver/texts/no_roots_line_text.h"
 #include "solver/texts/verdict_texts.h"
@@ -137,12 +138,7 @@ std::string Enumerated(const std::vector<std::string>& parts) {
 
 // "1 вычисление", "3 вычисления", "7 вычислений".
 std::string EvaluationCount(int n) {
-  const int lastTwo = n % 100, last = n % 10;
-  const char* word = (lastTwo >= 11 && lastTwo <= 14) ? "вычислений"
-                     : last == 1                      ? "вычисление"
-                     : (last >= 2 && last <= 4)       ? "вычисления"
-                                                      : "вычислений";
-  return std::to_string(n) + " " + word;
+  return CountedText(n, {"вычисление", "вычисления", "вычислений"});
 }
 
 // One sentence per root: which lines of the report give it, or that none does.
