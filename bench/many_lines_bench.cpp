@@ -10,9 +10,6 @@
 //                    goal: under 200 ms each).
 // Run: QT_QPA_PLATFORM=offscreen build/bench/many_lines_bench
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -28,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/quiet_process.h"
 #include "bench/ratio_reporter.h"
 #include "window/chart/line_series.h"
 #include "window/explain/explanation_overlay.h"
@@ -103,24 +101,11 @@ void BM_Window(benchmark::State& state) {
   }
 }
 
-// Runs rootscan-cli with its output thrown away; returns its exit status.
+// Runs rootscan-cli --explain on the fields; returns its exit status.
 int RunCli() {
-  std::vector<std::string> arguments = {ROOTSCAN_CLI, "--separator", ",",
-                                        "--equation", kEquation,     "--explain"};
+  std::vector<std::string> arguments = {"--separator", ",", "--equation", kEquation, "--explain"};
   arguments.insert(arguments.end(), kFields.begin(), kFields.end());
-  std::vector<char*> argv;
-  for (std::string& argument : arguments)
-    argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-  pid_t pid = 0;
-  int status = -1;
-  if (posix_spawn(&pid, ROOTSCAN_CLI, &actions, nullptr, argv.data(), environ) == 0)
-    waitpid(pid, &status, 0);
-  posix_spawn_file_actions_destroy(&actions);
-  return status;
+  return rootscan::bench::RunQuietly(ROOTSCAN_CLI, arguments);
 }
 
 void BM_Cli(benchmark::State& state) {
