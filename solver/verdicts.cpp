@@ -297,6 +297,11 @@ std::optional<BracketPole> PoleInBracket(const RefinementRecord& record,
   return std::nullopt;
 }
 
+RecordVerdict JudgeRecord(const RefinementRecord& record, const ScanCoverage& coverage,
+                          Extended certifiedUpTo, const Certification& certification) {
+  return Judge(record, coverage, certifiedUpTo, certification, CertificationIndex(certification));
+}
+
 Verdicts JudgeRecords(const std::vector<RefinementRecord>& records, const ScanCoverage& coverage,
                       Extended certifiedUpTo, const Certification& certification,
                       const Equation* equation) {

@@ -102,4 +102,10 @@ Verdicts JudgeRecords(const std::vector<RefinementRecord>& records, const ScanCo
                       Extended certifiedUpTo, const Certification& certification,
                       const Equation* equation = nullptr);
 
+// The verdict of `record` judged alone, as JudgeRecords gives it to a line that is the first
+// to find its root: what one method's run on a sign change is worth. It skips the roots the
+// solve missed, which cost a replay of the scan each.
+RecordVerdict JudgeRecord(const RefinementRecord& record, const ScanCoverage& coverage,
+                          Extended certifiedUpTo, const Certification& certification);
+
 }  // namespace rootscan

@@ -46,17 +46,15 @@ MethodStart SignChangeMeasure::Start() const {
 MethodReport SignChangeMeasure::Report(MethodRun measured) {
   MethodReport report;
   // The run judged as if it had refined this sign change in the solve.
-  std::vector<RefinementRecord> asRecords(1);
-  RefinementRecord& asRecord = asRecords.front();
+  RefinementRecord asRecord;
   asRecord.index = record_.index;
   asRecord.scanPoint = record_.scanPoint;
   asRecord.nextScanPoint = record_.nextScanPoint;
   asRecord.run = std::move(measured);
   const MethodRun& run = asRecord.run;
   if (explanation_.coverage) {
-    report.verdict = JudgeRecords(asRecords, *explanation_.coverage, explanation_.certifiedUpTo,
-                                  explanation_.certification)
-                         .records.front();
+    report.verdict = JudgeRecord(asRecord, *explanation_.coverage, explanation_.certifiedUpTo,
+                                 explanation_.certification);
   }
   const MethodStart start = explanation_.coverage ? Start() : MethodStart{};
   if (equation_ != nullptr && explanation_.coverage) {
