@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
   }
 
   // Certifying the roots costs more than the solve: only an output that uses it pays.
-  const SolveExplanation explanation = explain ? view.log().Explain() : SolveExplanation{};
+  const SolveExplanation explanation = explain ? view.TakeLog().Explain() : SolveExplanation{};
   std::vector<std::vector<MethodReport>> methods;
   if (commandLine->json || commandLine->compare)
     methods = CompareMethodsOnEveryRecord(EquationFunction(equation), explanation);

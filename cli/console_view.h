@@ -37,6 +37,8 @@ class ConsoleView : public SolveView {
   // The message as shown on standard error, without its line end.
   const std::optional<std::string>& message() const { return message_; }
   const RefinementLog& log() const { return log_; }
+  // The records handed over, so an explanation need not copy every step of them.
+  RefinementLog TakeLog() { return std::move(log_); }
 
  private:
   std::array<std::string, 5> fields_;  // a copy: the view may outlive the texts it was given
