@@ -90,7 +90,10 @@ int main(int argc, char** argv) {
   const SolveExplanation explanation = explain ? view.TakeLog().Explain() : SolveExplanation{};
   std::vector<std::vector<MethodReport>> methods;
   if (commandLine->json || commandLine->compare)
-    methods = CompareMethodsOnEveryRecord(EquationFunction(equation), explanation);
+    // The methods' tables show no error bounds; only the JSON writes them.
+    methods =
+        CompareMethodsOnEveryRecord(EquationFunction(equation), explanation,
+                                    commandLine->json ? StepBounds::kProven : StepBounds::kSkipped);
   if (commandLine->json) {
     SolveOutcome outcome{commandLine->fields, separator,    view.report(),
                          view.message(),      std::nullopt, equation.Text()};

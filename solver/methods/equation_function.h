@@ -15,13 +15,22 @@ class EquationFunction {
  public:
   explicit EquationFunction(const Equation& equation) : equation_(equation) {}
 
+  // The same function, told what is already proven on [X, X'] (`facts` must outlive it), so
+  // that a method asking for it there is answered without proving it again.
+  EquationFunction Knowing(Extended X, Extended XNext, const BracketFacts& facts) const {
+    EquationFunction knowing(equation_);
+    knowing.known_ = {X, XNext, &facts};
+    return knowing;
+  }
+
   Extended operator()(Extended x) const { return equation_.Value(x); }
   Derivatives ValueAndDerivatives(Extended x) const { return equation_.ValueAndDerivatives(x); }
 
   const Equation& TheEquation() const { return equation_; }
 
   SlopeOnBracket ProvenSlope(Extended X, Extended XNext) const {
-    const BracketFacts facts = ProveBracketFacts(equation_, X, XNext);
+    const bool known = known_.facts != nullptr && known_.X == X && known_.XNext == XNext;
+    const BracketFacts facts = known ? *known_.facts : ProveBracketFacts(equation_, X, XNext);
     SlopeOnBracket slope;
     slope.sign = facts.first == SignOver::kPositive   ? 1
                  : facts.first == SignOver::kNegative ? -1
@@ -33,6 +42,10 @@ class EquationFunction {
 
  private:
   const Equation& equation_;
+  struct KnownFacts {
+    Extended X = 0, XNext = 0;
+    const BracketFacts* facts = nullptr;
+  } known_;
 };
 
 }  // namespace rootscan

@@ -36,11 +36,20 @@ MethodStart StartOf(const RefinementRecord& record, const ScanCoverage& coverage
 }
 
 SignChangeMeasure::SignChangeMeasure(const Equation* equation, const RefinementRecord& record,
-                                     const SolveExplanation& explanation)
-    : equation_(equation), record_(record), explanation_(explanation) {}
+                                     const SolveExplanation& explanation, StepBounds bounds)
+    : equation_(equation), record_(record), explanation_(explanation), bounds_(bounds) {}
 
 MethodStart SignChangeMeasure::Start() const {
   return StartOf(record_, *explanation_.coverage);
+}
+
+const BracketFacts& SignChangeMeasure::Facts() {
+  if (!facts_) {
+    const MethodStart start = Start();
+    facts_ = ProveBracketFacts(*equation_, start.X, start.XNext);
+    facts_->pole = PoleInBracket(record_, explanation_.certification).has_value();
+  }
+  return *facts_;
 }
 
 MethodReport SignChangeMeasure::Report(MethodRun measured) {
@@ -58,11 +67,7 @@ MethodReport SignChangeMeasure::Report(MethodRun measured) {
   }
   const MethodStart start = explanation_.coverage ? Start() : MethodStart{};
   if (equation_ != nullptr && explanation_.coverage) {
-    if (!facts_) {
-      facts_ = ProveBracketFacts(*equation_, start.X, start.XNext);
-      facts_->pole = PoleInBracket(record_, explanation_.certification).has_value();
-    }
-    const BracketFacts* facts = &*facts_;
+    const BracketFacts* facts = &Facts();
     if (run.method == MethodId::kSecant && start.B > start.XNext) {
       if (!secantFacts_) {
         secantFacts_ = ProveBracketFacts(*equation_, start.X, start.B);
@@ -95,13 +100,16 @@ MethodReport SignChangeMeasure::Report(MethodRun measured) {
       if (found == roots_.end())
         found = roots_.emplace(index, RootMeasure(*equation_, enclosure)).first;
       const RootMeasure& root = found->second;
+      const bool proveBounds = bounds_ == StepBounds::kProven;
       for (const Extended x : xs) {
         report.errors.push_back(root.Error(x));
-        report.bounds.push_back(root.Bound(x));
+        if (proveBounds)
+          report.bounds.push_back(root.Bound(x));
       }
       if (run.beforeStart) {
         report.errorBeforeStart = root.Error(run.beforeStart->x);
-        report.boundBeforeStart = root.Bound(run.beforeStart->x);
+        if (proveBounds)
+          report.boundBeforeStart = root.Bound(run.beforeStart->x);
       }
       // The rounding of f at the last points the run computed, where it is nearest xi.
       const std::vector<TracePoint> points = PointsWithValues(run);

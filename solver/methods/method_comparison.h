@@ -59,20 +59,28 @@ struct MethodReport {
 // Measures the runs of the methods on the sign change of one record. `equation` (may be
 // null), `record` and `explanation` must outlive it; the roots are narrowed as the runs
 // name them, once each.
+// Whether each point's error gets its proven bound: the dearest figure of a comparison, read
+// only where the iteration tables are shown.
+enum class StepBounds { kProven, kSkipped };
+
 class SignChangeMeasure {
  public:
   SignChangeMeasure(const Equation* equation, const RefinementRecord& record,
-                    const SolveExplanation& explanation);
+                    const SolveExplanation& explanation, StepBounds bounds = StepBounds::kProven);
 
   // Where a method starts: the bracket, B and the tolerance. Needs the explanation's
   // coverage.
   MethodStart Start() const;
+  // What ball arithmetic proves on [X, X'], once for every method. Needs the equation and
+  // the explanation's coverage.
+  const BracketFacts& Facts();
   MethodReport Report(MethodRun measured);
 
  private:
   const Equation* equation_;
   const RefinementRecord& record_;
   const SolveExplanation& explanation_;
+  StepBounds bounds_;
   std::optional<BracketFacts> facts_;        // on [X, X']
   std::optional<BracketFacts> secantFacts_;  // on [X, B], where the program's secant starts
   std::map<std::size_t, RootMeasure> roots_;
@@ -85,26 +93,39 @@ MethodStart StartOf(const RefinementRecord& record, const ScanCoverage& coverage
 // before its scan.
 template <class Function>
 std::vector<MethodReport> CompareMethods(const Function& f, const RefinementRecord& record,
-                                         const SolveExplanation& explanation) {
+                                         const SolveExplanation& explanation,
+                                         StepBounds bounds = StepBounds::kProven) {
   std::vector<MethodReport> reports;
   if (!explanation.coverage)
     return reports;
   const Equation* equation = nullptr;
   if constexpr (requires { f.TheEquation(); })
     equation = &f.TheEquation();
-  SignChangeMeasure measure(equation, record, explanation);
-  for (const MethodId method : kAllMethods)
-    reports.push_back(measure.Report(RunMethodKeepingFaults(method, f, measure.Start())));
+  SignChangeMeasure measure(equation, record, explanation, bounds);
+  const MethodStart start = measure.Start();
+  const auto run = [&](MethodId method, const auto& function) {
+    reports.push_back(measure.Report(RunMethodKeepingFaults(method, function, start)));
+  };
+  if constexpr (requires { f.Knowing(start.X, start.XNext, measure.Facts()); }) {
+    // The methods that ask what is proven on the bracket are told what the measure proved.
+    const auto knowing = f.Knowing(start.X, start.XNext, measure.Facts());
+    for (const MethodId method : kAllMethods)
+      run(method, knowing);
+  } else {
+    for (const MethodId method : kAllMethods)
+      run(method, f);
+  }
   return reports;
 }
 
 // The same for every record of the solve.
 template <class Function>
 std::vector<std::vector<MethodReport>> CompareMethodsOnEveryRecord(
-    const Function& f, const SolveExplanation& explanation) {
+    const Function& f, const SolveExplanation& explanation,
+    StepBounds bounds = StepBounds::kProven) {
   std::vector<std::vector<MethodReport>> all;
   for (const RefinementRecord& record : explanation.records)
-    all.push_back(CompareMethods(f, record, explanation));
+    all.push_back(CompareMethods(f, record, explanation, bounds));
   return all;
 }
 
