@@ -1,14 +1,24 @@
 #include "window/explain/iteration_csv.h"
 
 #include <QSaveFile>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <limits>
 
 namespace rootscan {
 
 namespace {
 
+// Every bit of an extended number, with "." whatever the locale: Qt's asprintf would pass it
+// through a double, and the C library's printf follows the locale's decimal separator.
 QString Cell(Extended x) {
-  return QString::asprintf("%.21Lg", x);
+  std::array<char, 64> text;
+  const auto end =
+      std::to_chars(text.data(), text.data() + text.size(), x, std::chars_format::general,
+                    std::numeric_limits<Extended>::max_digits10)
+          .ptr;
+  return QString::fromLatin1(text.data(), end - text.data());
 }
 
 QString Cell(const std::optional<Extended>& x) {

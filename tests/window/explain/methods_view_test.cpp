@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QToolTip>
 #include <QWheelEvent>
+#include <charconv>
 #include <cmath>
 
 #include "../form/form_fixture.h"
@@ -29,6 +30,14 @@
 #include "window/form/entry_field.h"
 
 namespace {
+
+// A CSV cell read back as the extended number it was written from, whatever the locale.
+long double ReadBack(const QString& cell) {
+  const QByteArray text = cell.toLatin1();
+  long double value = 0;
+  std::from_chars(text.constData(), text.constData() + text.size(), value);
+  return value;
+}
 
 using rootscan::MethodId;
 
@@ -350,9 +359,9 @@ class MethodsViewTest : public QObject {
     QCOMPARE(panel->CurrentStep(), 1);
     const QStringList csv = panel->Csv().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QCOMPARE(csv.size(), report->run.iterations + 3);
-    QCOMPARE(csv.at(1).split(QLatin1Char(',')).mid(0, 2),
-             QStringList(
-                 {QStringLiteral("-1"), QString::asprintf("%.21Lg", report->run.beforeStart->x)}));
+    const QStringList before = csv.at(1).split(QLatin1Char(','));
+    QCOMPARE(before.at(0), QStringLiteral("-1"));
+    QCOMPARE(ReadBack(before.at(1)), report->run.beforeStart->x);
     QVERIFY(csv.at(2).startsWith(QStringLiteral("0,7,")));
   }
 
@@ -375,9 +384,8 @@ class MethodsViewTest : public QObject {
     // The bound of the last point, never below its error.
     QVERIFY(!last[5].isEmpty());
     QVERIFY(last[5].toDouble() >= last[4].toDouble());
-    QCOMPARE(last[1].toStdString(),
-             std::string(
-                 QString::asprintf("%.21Lg", panel->Selected()->run.steps.back().x).toStdString()));
+    // Every bit of the extended value, not a double's digits.
+    QCOMPARE(ReadBack(last[1]), panel->Selected()->run.steps.back().x);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("steps.csv"));
     QCOMPARE(panel->SaveCsv(path), QString());
