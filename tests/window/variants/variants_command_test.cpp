@@ -301,5 +301,20 @@ TEST_F(VariantsCommand, UnusableListOrFolderIsAnError) {
   EXPECT_EQ(Files(), (std::vector<std::string>{"plain file", "variants.txt"}));
 }
 
+// A teacher finds the command where they look for it: in --help, with the list's line, and
+// in the manual page's synopsis, options and a section of its own.
+TEST(VariantsDocumented, InHelpAndManualPage) {
+  const ProcessResult help = Rootscan({"--help"});
+  ASSERT_EQ(help.status, 0);
+  for (const std::string part :
+       {"rootscan --variants FILE DIR\n", "\n  --variants FILE  ",
+        "NAME; EQUATION; START; END; STEP; TOLERANCE; TABLE_STEP[; METHOD]", "DIR/answers.csv"})
+    EXPECT_NE(help.out.find(part), std::string::npos) << part;
+  const std::string page = ReadWholeFile(ROOTSCAN_MAN_PAGE);
+  for (const std::string part : {".SY rootscan\n.BI \\-\\-variants \" FILE DIR\"", ".SH VARIANTS",
+                                 ".BI \\-\\-variants \" FILE"})
+    EXPECT_NE(page.find(part), std::string::npos) << part;
+}
+
 }  // namespace
 }  // namespace rootscan
