@@ -42,6 +42,7 @@ const char* const kUsageBeforeMethod =
     "Usage: rootscan [--help | --version | --equation TEXT]\n"
     "       rootscan --report FILE [--equation TEXT] [--method ID]\n"
     "                START END STEP TOLERANCE TABLE_STEP\n"
+    "       rootscan --variants FILE DIR\n"
     "\n"
     "Opens the rootscan window, which finds the simple real roots of an\n"
     "equation, e^x/x^3 - sin^3(x) - 2 = 0 unless another is given, on an\n"
@@ -57,9 +58,23 @@ const char* const kUsageBeforeMethod =
     "method, iterations, conclusion) is written to FILE, as ODT when its name\n"
     "ends in .odt, else as PDF.\n"
     "\n"
+    "With --variants, FILE lists a course's variants, one a line:\n"
+    "  NAME; EQUATION; START; END; STEP; TOLERANCE; TABLE_STEP[; METHOD]\n"
+    "separated by semicolons or tabs; a first line without numbers is a header.\n"
+    "NAME names a file, so it holds no '/' and no '..' and is given once; an\n"
+    "empty EQUATION is the built-in one; the numbers are read as with --report;\n"
+    "METHOD is a key of --method or the window's name of it, secant when left\n"
+    "out. The report of each variant is written to DIR/NAME.pdf as --report\n"
+    "writes it (DIR is made if missing), and the answer key of all (report\n"
+    "lines, certified roots, iterations and last iterate) to DIR/answers.pdf\n"
+    "and DIR/answers.csv. Progress, and every line that is no variant with its\n"
+    "number, go to standard error; the other variants are still written.\n"
+    "\n"
     "  --equation TEXT  the equation, such as 'x^3-2x-5=0' or 'e^x=3x', with\n"
     "                   the locale's decimal separator or '.'\n"
-    "  --report FILE    write the lab report of the solve to FILE and exit\n";
+    "  --report FILE    write the lab report of the solve to FILE and exit\n"
+    "  --variants FILE  write the report of every variant listed in FILE, and\n"
+    "                   their answer key, to the folder DIR and exit\n";
 
 const char* const kUsageAfterMethod =
     "  --help           show this text and exit\n"
@@ -70,7 +85,10 @@ const char* const kUsageAfterMethod =
     "a graphical display (or, with --report, an input message on standard\n"
     "error), 2 an equation or a field that cannot be read (its reason on\n"
     "standard error; with --report, also an arithmetic fault, after the report\n"
-    "is written), 64 a usage mistake, 74 FILE cannot be written.\n";
+    "is written), 64 a usage mistake, 74 FILE cannot be written. With\n"
+    "--variants: 0 every variant written, 1 a line that is no variant or whose\n"
+    "solve was refused (the others written), 66 FILE cannot be read, 74 DIR or\n"
+    "a file in it cannot be written.\n";
 
 }  // namespace
 
@@ -102,11 +120,13 @@ ProgramOptions ReadProgramOptions(const std::vector<std::string>& arguments) {
   bool help = false;
   bool version = false;
   bool report = false;
+  bool variants = false;
   bool methodGiven = false;
   bool optionsEnded = false;
   std::vector<std::string> words;
   // A word with one dash is an option the window does not know (Qt's own among them: Qt is
-  // not shown the command line), unless --report makes it a field text such as "-5".
+  // not shown the command line), unless --report makes it a field text such as "-5" (or
+  // --variants a folder's name).
   std::optional<std::string> singleDash;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
@@ -135,14 +155,14 @@ ProgramOptions ReadProgramOptions(const std::vector<std::string>& arguments) {
       name = std::string_view(argument).substr(0, equals);
       value = argument.substr(equals + 1);
     }
-    if (name != "--equation" && name != "--report" && name != "--method")
+    if (name != "--equation" && name != "--report" && name != "--method" && name != "--variants")
       return Mistake("unknown option '" + std::string(name) + "'");
     if (!value) {
       if (i + 1 >= arguments.size())
         return Mistake("option '" + std::string(name) + "' needs " +
                        (name == "--equation" ? "a text"
-                        : name == "--report" ? "a file name"
-                                             : "a method"));
+                        : name == "--method" ? "a method"
+                                             : "a file name"));
       value = arguments[++i];
     }
     if (name == "--equation") {
@@ -152,6 +172,11 @@ ProgramOptions ReadProgramOptions(const std::vector<std::string>& arguments) {
         return Mistake("--report needs a file name");
       report = true;
       result.reportFile = *value;
+    } else if (name == "--variants") {
+      if (value->empty())
+        return Mistake("--variants needs a file name");
+      variants = true;
+      result.variantsFile = *value;
     } else {
       const auto method = MethodFromKey(*value);
       if (!method)
@@ -160,7 +185,7 @@ ProgramOptions ReadProgramOptions(const std::vector<std::string>& arguments) {
       result.method = *method;
     }
   }
-  if (singleDash && !report)
+  if (singleDash && !report && !variants)
     return Mistake("unknown option '" + *singleDash + "'");
   if (help) {
     result.request = ProgramRequest::kShowHelp;
@@ -168,6 +193,18 @@ ProgramOptions ReadProgramOptions(const std::vector<std::string>& arguments) {
   }
   if (version) {
     result.request = ProgramRequest::kShowVersion;
+    return result;
+  }
+  if (variants) {
+    if (report)
+      return Mistake("--report and --variants cannot be given together");
+    if (methodGiven || result.equation)
+      return Mistake("with --variants, the list gives each variant its equation and method");
+    if (words.size() != 1)
+      return Mistake("expected the folder DIR after --variants FILE, got " +
+                     std::to_string(words.size()) + " words");
+    result.variantsDir = words.front();
+    result.request = ProgramRequest::kWriteVariants;
     return result;
   }
   if (!report) {

@@ -10,13 +10,15 @@
 namespace rootscan {
 
 // What the window program's command line asks for: the options every installed program
-// answers, the equation the window opens with, or a lab report written without a window.
+// answers, the equation the window opens with, or a lab report (of one solve, or of every
+// variant of a list) written without a window.
 enum class ProgramRequest {
-  kOpenWindow,    // no options, or --equation
-  kWriteReport,   // --report FILE with the five field texts
-  kShowHelp,      // --help
-  kShowVersion,   // --version
-  kUsageMistake,  // any other option; `mistake` says what
+  kOpenWindow,     // no options, or --equation
+  kWriteReport,    // --report FILE with the five field texts
+  kWriteVariants,  // --variants FILE DIR
+  kShowHelp,       // --help
+  kShowVersion,    // --version
+  kUsageMistake,   // any other option; `mistake` says what
 };
 
 struct ProgramOptions {
@@ -29,6 +31,9 @@ struct ProgramOptions {
   std::string reportFile;
   MethodId method = MethodId::kSecant;
   std::array<std::string, 5> fields;
+  // --variants FILE DIR: the list of variants, and the folder their reports go to.
+  std::string variantsFile;
+  std::string variantsDir;
 };
 
 // Reads the arguments after the program name. --help wins over --version when both are

@@ -1,8 +1,8 @@
-// Program entry: the command line's --help, --version, --equation and --report, then the
-// application object, the main window and the event loop. The process ends with exit status 0
-// when the window is closed, 1 when there is no display to open it on, 2 when the equation
-// given cannot be read, 64 on a usage mistake; --report has statuses of its own
-// (report_command.h).
+// Program entry: the command line's --help, --version, --equation, --report and --variants,
+// then the application object, the main window and the event loop. The process ends with exit
+// status 0 when the window is closed, 1 when there is no display to open it on, 2 when the
+// equation given cannot be read, 64 on a usage mistake; --report and --variants have statuses
+// of their own (report_command.h, variants_command.h).
 #include <QApplication>
 #include <QIcon>
 
@@ -22,6 +22,7 @@
 #include "window/form/unit1.h"
 #include "window/program_options.h"
 #include "window/report/report_command.h"
+#include "window/variants/variants_command.h"
 
 namespace {
 
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
       return kUsageMistake;
     case ProgramRequest::kWriteReport:
       return WriteReportWithoutDisplay(options, argc > 0 ? argv[0] : nullptr);
+    case ProgramRequest::kWriteVariants:
+      return WriteVariantsWithoutDisplay(options, argc > 0 ? argv[0] : nullptr);
     case ProgramRequest::kOpenWindow:
       break;
   }

@@ -92,11 +92,13 @@ TableLayout FitColumns(const TextTable& cells) {
         widths[column] =
             std::max(widths[column], boldMetrics.horizontalAdvance(word) + kCellPadding);
     }
+    // A cell of several lines (one value a line) is as wide as its longest.
     for (const std::vector<std::string>& row : cells.rows) {
-      for (std::size_t column = 0; column < row.size() && column < widths.size(); ++column)
-        widths[column] = std::max(
-            widths[column],
-            plainMetrics.horizontalAdvance(QString::fromStdString(row[column])) + kCellPadding);
+      for (std::size_t column = 0; column < row.size() && column < widths.size(); ++column) {
+        for (const QString& line : QString::fromStdString(row[column]).split(u'\n'))
+          widths[column] =
+              std::max(widths[column], plainMetrics.horizontalAdvance(line) + kCellPadding);
+      }
     }
     double total = 0;
     for (const double width : widths)

@@ -112,5 +112,105 @@ INSTANTIATE_TEST_SUITE_P(
             "help_wins", {"--report", "r.pdf", "--help"}, ProgramRequest::kShowHelp, "", ""}),
     [](const ::testing::TestParamInfo<OptionsCase>& info) { return info.param.name; });
 
+// --variants FILE DIR: the list and the folder; each variant's equation and method come from
+// the list, so the options that give them for one solve are mistakes beside it.
+struct VariantsCase {
+  std::string name;
+  std::vector<std::string> arguments;
+  ProgramRequest request;
+  std::string mistake;
+  std::string file;  // for a run of the variants
+  std::string dir;
+};
+
+void PrintTo(const VariantsCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class VariantsOptions : public ::testing::TestWithParam<VariantsCase> {};
+
+TEST_P(VariantsOptions, ReadAsTheListAndTheFolder) {
+  const VariantsCase& c = GetParam();
+  const ProgramOptions options = ReadProgramOptions(c.arguments);
+  EXPECT_EQ(options.request, c.request) << options.mistake;
+  EXPECT_EQ(options.mistake, c.mistake);
+  if (c.request == ProgramRequest::kWriteVariants) {
+    EXPECT_EQ(options.variantsFile, c.file);
+    EXPECT_EQ(options.variantsDir, c.dir);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VariantsOptions,
+    ::testing::Values(
+        VariantsCase{"list_and_folder",
+                     {"--variants", "list.txt", "out"},
+                     ProgramRequest::kWriteVariants,
+                     "",
+                     "list.txt",
+                     "out"},
+        VariantsCase{"folder_first_and_equals_form",
+                     {"out", "--variants=list.txt"},
+                     ProgramRequest::kWriteVariants,
+                     "",
+                     "list.txt",
+                     "out"},
+        // As with --report, a word with one dash is no option here: a folder may be so named.
+        VariantsCase{"folder_with_a_dash",
+                     {"--variants", "list.txt", "-out"},
+                     ProgramRequest::kWriteVariants,
+                     "",
+                     "list.txt",
+                     "-out"},
+        VariantsCase{"no_folder",
+                     {"--variants", "list.txt"},
+                     ProgramRequest::kUsageMistake,
+                     "expected the folder DIR after --variants FILE, got 0 words",
+                     "",
+                     ""},
+        VariantsCase{"two_folders",
+                     {"--variants", "list.txt", "a", "b"},
+                     ProgramRequest::kUsageMistake,
+                     "expected the folder DIR after --variants FILE, got 2 words",
+                     "",
+                     ""},
+        VariantsCase{"no_file",
+                     {"--variants"},
+                     ProgramRequest::kUsageMistake,
+                     "option '--variants' needs a file name",
+                     "",
+                     ""},
+        VariantsCase{"empty_file",
+                     {"--variants=", "out"},
+                     ProgramRequest::kUsageMistake,
+                     "--variants needs a file name",
+                     "",
+                     ""},
+        VariantsCase{"with_a_method",
+                     {"--variants", "list.txt", "--method", "newton", "out"},
+                     ProgramRequest::kUsageMistake,
+                     "with --variants, the list gives each variant its equation and method",
+                     "",
+                     ""},
+        VariantsCase{"with_an_equation",
+                     {"--variants", "list.txt", "--equation", "x^2-2", "out"},
+                     ProgramRequest::kUsageMistake,
+                     "with --variants, the list gives each variant its equation and method",
+                     "",
+                     ""},
+        VariantsCase{"with_a_report",
+                     {"--variants", "list.txt", "--report", "r.pdf", "out"},
+                     ProgramRequest::kUsageMistake,
+                     "--report and --variants cannot be given together",
+                     "",
+                     ""},
+        VariantsCase{"help_wins",
+                     {"--variants", "list.txt", "--help"},
+                     ProgramRequest::kShowHelp,
+                     "",
+                     "",
+                     ""}),
+    [](const ::testing::TestParamInfo<VariantsCase>& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace rootscan
