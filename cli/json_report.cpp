@@ -1,5 +1,7 @@
 #include "cli/json_report.h"
 
+#include <utility>
+
 #include "cli/extended_json.h"
 #include "solver/texts/verdict_texts.h"
 
@@ -125,7 +127,6 @@ ExtendedJson Methods(const std::vector<MethodReport>& reports) {
 
 ExtendedJson Record(const RefinementRecord& record, const RecordVerdict& verdict,
                     const std::vector<MethodReport>* methods) {
-  const ExtendedJson trace = Trace(record.run.trace);
   ExtendedJson result = {
       {"index", record.index},
       {"line", record.line.empty() ? ExtendedJson(nullptr) : ExtendedJson(record.line)},
@@ -138,7 +139,7 @@ ExtendedJson Record(const RefinementRecord& record, const RecordVerdict& verdict
       {"nearest_root", OrNull(verdict.nearestRoot)},
       {"distance", OrNull(verdict.distance)},
       {"duplicate_of", OrNull(verdict.duplicateOf)},
-      {"trace", trace},
+      {"trace", Trace(record.run.trace)},
   };
   if (methods != nullptr)
     result["methods"] = Methods(*methods);
@@ -164,11 +165,11 @@ std::string JsonReport(const SolveOutcome& outcome, const SolveExplanation& expl
       {"lines", outcome.lines},
       {"message", OrNull(outcome.message)},
       {"error", OrNull(outcome.error)},
-      {"roots", roots},
+      {"roots", std::move(roots)},  // moved, not copied: most of the document
       {"certified_roots", CertifiedRoots(explanation.certification.roots)},
       {"existence", Enclosures(explanation.certification.existence)},
       {"undecided", Enclosures(explanation.certification.undecided)},
-      {"missed_roots", missed},
+      {"missed_roots", std::move(missed)},
   };
   // Field texts are bytes as given; a byte that is not UTF-8 becomes U+FFFD, not an error.
   return document.dump(-1, ' ', false, ExtendedJson::error_handler_t::replace);
