@@ -399,8 +399,8 @@ TEST(ReportConclusion, EvaluationCountsTakeTheFormTheirNumberAsks) {
         << n << ": «" << expected << "» not in the conclusion";
   }
 }
-// The certified roots' table names the lines that stand for each root, or says it was missed.
 
+// The certified roots' table names the lines that stand for each root, or says it was missed.
 TEST(ReportContent, RootsTableNamesTheirLines) {
   const ReportContent content = LabReportContent(ForReport({"4", "7", "0,5", "0,0001", "0,1"}));
   const TextTable& roots = Section(content, "Доказанные корни")->blocks.front().table;
