@@ -3,7 +3,8 @@
 // chart's zoom, pan, wheel and keys, «Подробности» and its step mode, the exports, the lab
 // report, and «Отмена» at random moments, while a watchdog thread posts a call to the GUI
 // thread every few milliseconds and times its reply. Any reply later than kLongestGap fails
-// the run, naming the action that held the thread.
+// the run, naming the action that held the thread; every action that took longer than half
+// of that is printed as it ends.
 //
 //   ROOTSCAN_WATCHDOG_SECONDS  how long to drive the window (120 by default)
 //   ROOTSCAN_WATCHDOG_SEED     the seed to replay (a new one by default; printed first)
@@ -389,7 +390,8 @@ class UnfreezableWindowTest : public QObject {
     Driver driver(*shown, seed, watchdog);
     const Clock::time_point start = Clock::now();
     const auto end = start + std::chrono::seconds(seconds);
-    while (Clock::now() < end && watchdog.Longest() <= kLongestGap)
+    // On to the end even after a freeze: every slow action is listed above the figures.
+    while (Clock::now() < end)
       driver.Act();
     QTest::qWait(50);  // the last reply
     const double minutes = std::chrono::duration<double>(Clock::now() - start).count() / 60;
