@@ -411,5 +411,15 @@ class UnfreezableWindowTest : public QObject {
   }
 };
 
-QTEST_MAIN(UnfreezableWindowTest)
+// Qt Test ends a test function after 5 minutes unless told otherwise before it starts: a run
+// by hand may be longer.
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QTEST_FUNCTION_TIMEOUT")) {
+    const qint64 limit = (qint64{SecondsFromEnvironment()} + 300) * 1000;
+    qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(limit));
+  }
+  QApplication application(argc, argv);
+  UnfreezableWindowTest test;
+  return QTest::qExec(&test, argc, argv);
+}
 #include "unfreezable_window_test.moc"
