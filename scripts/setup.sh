@@ -16,6 +16,8 @@ ROOTSCAN_PACKAGES=(
   # Certified roots: Arb's ball arithmetic (and GMP, which its inline helpers call);
   # rootscan-cli --json.
   libflint-arb-dev libgmp-dev nlohmann-json3-dev
+  # The tests check rootscan-cli --json against its JSON Schema (docs/).
+  python3-minimal python3-jsonschema
   # The reference among the refinement methods: Boost.Math's TOMS 748 (header-only).
   libboost-dev libboost-math-dev
   # The tests' reference values in 50 digits (Boost.Multiprecision over MPFR).

@@ -1,9 +1,8 @@
 #include "window/explain/details_window.h"
 
 #include <QHeaderView>
-#include <QLabel>
+#include <QPlainTextEdit>
 #include <QScreen>
-#include <QScrollArea>
 #include <QSplitter>
 #include <QStringList>
 #include <QTableWidget>
@@ -37,8 +36,7 @@ constexpr int kLinesHeight = 150, kNotesHeight = 90, kMethodsHeight = 480;
 DetailsWindow::DetailsWindow(QWidget* parent)
     : QWidget(parent, Qt::Window),
       table_(new QTableWidget(this)),
-      notes_(new QLabel),
-      notesArea_(new QScrollArea),
+      notes_(new QPlainTextEdit),
       methods_(new MethodsPanel),
       parts_(new QSplitter(Qt::Vertical, this)) {
   setWindowTitle(QStringLiteral("Подробности"));
@@ -52,15 +50,16 @@ DetailsWindow::DetailsWindow(QWidget* parent)
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
   table_->setSelectionMode(QAbstractItemView::SingleSelection);
-  notes_->setWordWrap(true);
-  notes_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  notes_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  // Hundreds of missed roots scroll here instead of growing the window past the screen.
-  notesArea_->setWidget(notes_);
-  notesArea_->setWidgetResizable(true);
-  notesArea_->setFrameShape(QFrame::NoFrame);
+  // Hundreds of missed roots scroll here instead of growing the window past the screen. A
+  // text view lays out only the notes in sight: a label laid out all of a hundred thousand
+  // characters at every resize, and the window stood still for most of a second.
+  notes_->setReadOnly(true);
+  notes_->setFrameShape(QFrame::NoFrame);
+  QPalette look = notes_->palette();
+  look.setColor(QPalette::Base, look.color(QPalette::Window));  // read as text, not an entry
+  notes_->setPalette(look);
   parts_->addWidget(table_);
-  parts_->addWidget(notesArea_);
+  parts_->addWidget(notes_);
   parts_->addWidget(methods_);
   parts_->setChildrenCollapsible(false);
   parts_->setSizes({kLinesHeight, kNotesHeight, kMethodsHeight});
@@ -127,7 +126,11 @@ void DetailsWindow::Show(const SolveExplanation& e, char separator) {
                  .arg(e.certification.roots.size());
   if (const std::optional<std::string> wrong = NoRootsLineContradiction(e, separator))
     notes << QString::fromStdString(*wrong);
-  notes_->setText(notes.join(QLatin1Char('\n')));
+  notes_->setPlainText(notes.join(QLatin1Char('\n')));
+}
+
+QAbstractScrollArea* DetailsWindow::NotesArea() const {
+  return notes_;
 }
 
 void DetailsWindow::showEvent(QShowEvent* event) {

@@ -11,8 +11,8 @@
 
 #include "solver/solve_explanation.h"
 
-class QLabel;
-class QScrollArea;
+class QAbstractScrollArea;
+class QPlainTextEdit;
 class QSplitter;
 class QTableWidget;
 
@@ -31,9 +31,9 @@ class DetailsWindow : public QWidget {
   void SelectRecord(std::size_t record);
 
   QTableWidget* Table() const { return table_; }
-  QLabel* Notes() const { return notes_; }
-  // The scrolling area that shows the notes.
-  QScrollArea* NotesArea() const { return notesArea_; }
+  QPlainTextEdit* Notes() const { return notes_; }
+  // The scrolling area that shows the notes: the notes themselves.
+  QAbstractScrollArea* NotesArea() const;
   QSplitter* Parts() const { return parts_; }
   // Every refinement method on the selected line's sign change.
   MethodsPanel* Methods() const { return methods_; }
@@ -51,8 +51,7 @@ class DetailsWindow : public QWidget {
   void FitMethodsTable();
 
   QTableWidget* table_;
-  QLabel* notes_;
-  QScrollArea* notesArea_;
+  QPlainTextEdit* notes_;
   MethodsPanel* methods_;
   QSplitter* parts_;
 };

@@ -41,7 +41,7 @@ std::string SignChangesLeftOut(const SolveExplanation& e) {
   const std::size_t shown = SignChangesShownInFull(e);
   if (shown == e.records.size())
     return {};
-  return "Таблицы даны для первых " + std::to_string(shown) + " смен знака из " +
+  return "Таблицы даны для первых " + CountedText(shown, {"смены", "смен", "смен"}) + " знака из " +
          std::to_string(e.records.size()) +
          "; не показаны: " + std::to_string(e.records.size() - shown) + ".";
 }

@@ -102,7 +102,7 @@ class DetailsWindowTest : public QObject {
     SolveSinOfReciprocal(form, "0,002");
     rootscan::DetailsWindow* details = OpenDetailsFromTheChart(form);
     QVERIFY(details != nullptr);
-    const int missed = details->Notes()->text().count(QStringLiteral("Пропущен корень"));
+    const int missed = details->Notes()->toPlainText().count(QStringLiteral("Пропущен корень"));
     QVERIFY2(missed >= 100, qPrintable(QString::number(missed)));
     QVERIFY(details->Table()->rowCount() >= 50);
 
@@ -138,7 +138,7 @@ class DetailsWindowTest : public QObject {
     QCOMPARE(methods->CurrentStep(), step + 1);
 
     // The notes scroll: the wheel over them brings later ones into sight.
-    QScrollArea* notes = details->NotesArea();
+    QAbstractScrollArea* notes = details->NotesArea();
     QVERIFY(screen.contains(OnScreen(notes)));
     QVERIFY(notes->verticalScrollBar()->isVisible());
     const QImage before = notes->viewport()->grab().toImage();

@@ -118,7 +118,7 @@ class ExactRootViewTest : public QObject {
     rootscan::DetailsWindow* details = OpenDetailsFromTheMenu(form);
     QVERIFY(details != nullptr && details->isVisible());
     QCOMPARE(details->Table()->item(0, 6)->text(), QStringLiteral("корень"));
-    const QString notes = details->Notes()->text();
+    const QString notes = details->Notes()->toPlainText();
     QVERIFY2(notes.contains(QStringLiteral("Доказано корней на [0,0000000; 4,0000000]: 1")),
              qPrintable(notes));
     QVERIFY2(!notes.contains(QStringLiteral("Не удалось доказать")), qPrintable(notes));
@@ -144,7 +144,7 @@ class ExactRootViewTest : public QObject {
     rootscan::DetailsWindow* details = OpenDetailsFromTheMenu(form);
     QVERIFY(details != nullptr);
     QCOMPARE(details->Table()->rowCount(), 0);
-    const QString notes = details->Notes()->text();
+    const QString notes = details->Notes()->toPlainText();
     QVERIFY2(notes.contains(QStringLiteral("Пропущен корень 2,0000000000: в точке поиска "
                                            "2,0000000 f = 0, и знак f не меняется ни с одной из "
                                            "соседних точек; другой шаг поиска его найдёт")),
@@ -166,7 +166,7 @@ class ExactRootViewTest : public QObject {
     rootscan::DetailsWindow* details = OpenDetailsFromTheMenu(form);
     QVERIFY(details != nullptr);
     QCOMPARE(details->Table()->item(0, 6)->text(), QStringLiteral("не корень"));
-    const QString notes = details->Notes()->text();
+    const QString notes = details->Notes()->toPlainText();
     QVERIFY2(notes.contains(QStringLiteral(
                  "Строка 1: Шаг секущих стал меньше погрешности за 2 итерации, но до доказанного "
                  "корня 1,0000000000 кратности 3 осталось 1,00e-02: у кратного корня секущие "
@@ -193,7 +193,7 @@ class ExactRootViewTest : public QObject {
     Solve(form);
     rootscan::DetailsWindow* details = OpenDetailsFromTheMenu(form);
     QVERIFY(details != nullptr);
-    const QString notes = details->Notes()->text();
+    const QString notes = details->Notes()->toPlainText();
     QVERIFY2(notes.contains(QStringLiteral(
                  "Строка 1: Шаг метода касательных стал меньше погрешности за 35 итераций, но до "
                  "доказанного корня 1,0000000000 кратности 3 осталось 1,37e-07: у кратного "
@@ -218,7 +218,7 @@ class ExactRootViewTest : public QObject {
     Solve(form);
     rootscan::DetailsWindow* details = OpenDetailsFromTheMenu(form);
     QVERIFY(details != nullptr);
-    const QString notes = details->Notes()->text();
+    const QString notes = details->Notes()->toPlainText();
     QVERIFY2(notes.contains(QStringLiteral("На [0,999999999999999; 1,000000000000001] лежит "
                                            "полюс x = 1,0000000000: f там не ограничена")),
              qPrintable(notes));

@@ -130,8 +130,9 @@ class ExplainViewTest : public QObject {
     QCOMPARE(table->item(0, 6)->text(), QStringLiteral("корень"));
     QCOMPARE(table->item(1, 6)->text(), QStringLiteral("другой корень (повтор строки 1)"));
     QCOMPARE(table->item(2, 6)->text(), QStringLiteral("корень"));
-    QVERIFY2(details->Notes()->text().contains(QStringLiteral("Пропущен корень 5,1605593162")),
-             qPrintable(details->Notes()->text()));
+    QVERIFY2(
+        details->Notes()->toPlainText().contains(QStringLiteral("Пропущен корень 5,1605593162")),
+        qPrintable(details->Notes()->toPlainText()));
     details->close();
 
     // A double click on the third line opens the view on its record.

@@ -102,7 +102,7 @@ class SolveEndsTest : public QObject {
     QVERIFY(InkPixels(*form.Memo1) > emptyInk + 100);
 
     rootscan::DetailsWindow& details = OpenDetailsFromTheReportMenu(form);
-    QCOMPARE(details.Notes()->text().section(QLatin1Char('\n'), 0, 0), text);
+    QCOMPARE(details.Notes()->toPlainText().section(QLatin1Char('\n'), 0, 0), text);
 
     // The next solve, run to its end, says nothing of it.
     SetFields(form, {"4", "7", "0,01", "0,0001", "0,1"});
@@ -110,7 +110,7 @@ class SolveEndsTest : public QObject {
     QCoreApplication::processEvents();
     QCOMPARE(form.Memo1->placeholderText(), QString());
     QCOMPARE(form.Memo1->toPlainText().count(QLatin1Char('\n')), 3);
-    QVERIFY(!details.Notes()->text().contains(QStringLiteral("прервано")));
+    QVERIFY(!details.Notes()->toPlainText().contains(QStringLiteral("прервано")));
   }
 
   // Each cancel's note replaces the one before, on the screen as in «Подробности».
@@ -129,7 +129,7 @@ class SolveEndsTest : public QObject {
                qPrintable(text));
       QVERIFY(text != previous);
       previous = text;
-      QCOMPARE(details.Notes()->text().section(QLatin1Char('\n'), 0, 0), text);
+      QCOMPARE(details.Notes()->toPlainText().section(QLatin1Char('\n'), 0, 0), text);
       // What the screen holds of the box is its note as drawn afresh.
       QWidget* viewport = form.Memo1->viewport();
       const QImage onScreen = form.screen()
@@ -162,8 +162,9 @@ class SolveEndsTest : public QObject {
     const auto xs = form.Series1->Points().Xs();
     QVERIFY(xs.size() > 1 && xs.size() < 3000000);
     QVERIFY(std::abs(ParseNumber(match.captured(1)) - xs.back()) < 1e-7);
-    QCOMPARE(OpenDetailsFromTheReportMenu(form).Notes()->text().section(QLatin1Char('\n'), 0, 0),
-             text);
+    QCOMPARE(
+        OpenDetailsFromTheReportMenu(form).Notes()->toPlainText().section(QLatin1Char('\n'), 0, 0),
+        text);
   }
 
   // -1 + 10 · 0,1 in extended arithmetic is 6,78E-20, not 0.

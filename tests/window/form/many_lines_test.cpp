@@ -111,7 +111,7 @@ class ManyLinesTest : public QObject {
     QCOMPARE(shown->presenter.errors, QStringList());
     QCOMPARE(MarkersDrawn(form), kLines);
     form.Explainer->OpenDetails();
-    const QString notes = form.Explainer->Details()->Notes()->text();
+    const QString notes = form.Explainer->Details()->Notes()->toPlainText();
     QVERIFY2(notes.contains(QStringLiteral("Решение прервано кнопкой «Отмена» после поиска, при "
                                            "доказательстве корней")),
              qPrintable(notes));

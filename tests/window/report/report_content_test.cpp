@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "testkit/counted_forms_reference.h"
 #include "tests/window/report/expected_solve.h"
 #include "window/report/report_content.h"
 
@@ -369,6 +370,35 @@ INSTANTIATE_TEST_SUITE_P(
                         "строка 1 — не корень"},
                        "(x-1)^3"}),
     [](const ::testing::TestParamInfo<ConclusionCase>& info) { return info.param.name; });
+
+// The count of the conclusion's fewest evaluations, «за 21 вычисление f», over every count
+// of testkit::CountsToCheck: the first method to reach the root on the first sign change made
+// to cost n, the others taken as not reaching it.
+TEST(ReportConclusion, EvaluationCountsTakeTheFormTheirNumberAsks) {
+  const SolveForReport solved = ForReport({"4", "7", "0,5", "0,0001", "0,1"});
+  ASSERT_FALSE(solved.methods.empty());
+  for (const long long n : testkit::CountsToCheck()) {
+    SolveForReport solve = solved;
+    bool cheapest = true;
+    for (MethodReport& report : solve.methods[0]) {
+      if (report.verdict.verdict != Verdict::kRoot)
+        continue;
+      if (!cheapest)
+        report.verdict.verdict = Verdict::kNoRoot;
+      report.run.derivativeEvaluations = 0;
+      report.run.evaluations = static_cast<int>(n);
+      cheapest = false;
+    }
+    ASSERT_FALSE(cheapest) << "no method reached the root";
+    const std::string expected = " сошёлся к корню за " +
+                                 testkit::ByDigits(n, "вычисление", "вычисления", "вычислений") +
+                                 " f — меньше всех.";
+    const std::vector<std::string> paragraphs = ConclusionParagraphs(solve);
+    EXPECT_TRUE(std::any_of(paragraphs.begin(), paragraphs.end(),
+                            [&](const std::string& p) { return p.find(expected) != p.npos; }))
+        << n << ": «" << expected << "» not in the conclusion";
+  }
+}
 
 // The certified roots' table names the lines that stand for each root, or says it was missed.
 TEST(ReportContent, RootsTableNamesTheirLines) {
