@@ -226,8 +226,9 @@ TEST(GeneratedTables, TooFewDigitsForTheToleranceAreTold) {
       SCOPED_TRACE(Trace(v, layout, text));
       const TableCheck check = Check(v, layout, text);
       ASSERT_EQ(check.rows.size(), rows.size());
-      int digits = 0;
+      int digits = 0, judged = 0;
       for (const CheckedRow& row : check.rows) {
+        judged += row.judged;
         EXPECT_NE(row.status, RowStatus::kOff) << Lines(check, v);
         EXPECT_NE(row.status, RowStatus::kMethod) << Lines(check, v);
         if (row.judged) {
@@ -235,7 +236,9 @@ TEST(GeneratedTables, TooFewDigitsForTheToleranceAreTold) {
         }
         digits += row.status == RowStatus::kDigits;
       }
-      EXPECT_GT(digits, 0) << Lines(check, v);
+      // The chords in "n x" may find no fixed end from so few digits, and judge nothing.
+      EXPECT_EQ(digits, judged) << Lines(check, v);
+      EXPECT_TRUE(judged > 0 || layout.method == MethodId::kChords) << Lines(check, v);
       ++checked;
     }
   }
