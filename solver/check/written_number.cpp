@@ -84,8 +84,7 @@ std::optional<WrittenNumber> ReadWrittenNumber(std::string_view text, char decim
 }
 
 void TakeAsWrittenByTheProgram(WrittenNumber& number) {
-  number.halfUnit =
-      std::max(Floor(number.value), std::ldexp(std::fabs(number.value), -52));  // 2^-53 * 2
+  number.halfUnit = Floor(number.value);
 }
 
 void TakeAsGiven(WrittenNumber& number) {

@@ -22,9 +22,9 @@ struct Span {
 // less than two units of the extended number's last place). Nothing for any other text.
 std::optional<WrittenNumber> ReadWrittenNumber(std::string_view text, char decimalSeparator);
 
-// A number of the program's own CSV: its 21 digits are more than it holds ("%.21Lg" drops
-// the trailing zeros, and Qt's formatting goes through a double on the way), so it stands
-// for a unit of a double's last place around it, whatever digits it shows.
+// A number of the program's own CSV, written with every digit an extended number holds
+// (trailing zeros dropped): exact, as far as reading it back allows, whatever digits it
+// shows.
 void TakeAsWrittenByTheProgram(WrittenNumber& number);
 // A number of the task itself (x_0, the first bracket), typed in: exact, as far as reading
 // it into an extended number allows.

@@ -128,9 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
                  ',',
                  {-1, 0, 1},
                  {2.10000000000000000004L, 3, 2.09455148154232659148L},
-                 // A unit of a double's last place, however many digits: even "3".
-                 {std::ldexp(2.10000000000000000004L, -52), std::ldexp(3.0L, -52),
-                  std::ldexp(2.09455148154232659148L, -52)},
+                 // Exact to extended precision (two units of the last place), even "3".
+                 {2 * (std::nextafter(2.1L, 3.0L) - 2.1L), 2 * (std::nextafter(3.0L, 4.0L) - 3),
+                  2 * (std::nextafter(2.1L, 3.0L) - 2.1L)},
                  false,
                  true},
         ReadCase{"details_table_copied",
