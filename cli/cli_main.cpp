@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/check_command.h"
 #include "cli/command_line.h"
 #include "cli/console_view.h"
 #include "cli/json_report.h"
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
   // millisecond or two, as much as a whole solve.
   const char separator =
       commandLine->separator ? *commandLine->separator : LocaleDecimalSeparator();
+  if (commandLine->checkFile)
+    return RunCheckCommand(*commandLine, separator);
   // A wrong equation is an error like a field that is no number, found before anything
   // is written.
   Equation equation = Equation::BuiltIn();

@@ -11,6 +11,8 @@ const char* const kUsage =
     "Usage: rootscan-cli [--equation TEXT] [--separator C] [--chart FILE] [--json]\n"
     "                    [--explain] [--method ID] [--compare]\n"
     "                    START END STEP TOLERANCE TABLE_STEP\n"
+    "   or: rootscan-cli --check FILE --method ID [--equation TEXT] [--separator C]\n"
+    "                    [--json] [--] TOLERANCE\n"
     "\n"
     "Finds the simple real roots of e^x/x^3 - sin^3(x) - 2 = 0, or of the equation TEXT,\n"
     "between START and END:\n"
@@ -36,6 +38,23 @@ const char* const kUsage =
     "                 the certified root, verdict, whether its convergence conditions\n"
     "                 are proven on the bracket, observed order of convergence (with the\n"
     "                 textbook's) and, for the linear methods, the rate C\n"
+    "  --check FILE   check a student's iteration table for method ID against the\n"
+    "                 method's own step, row by row, each row from the student's row(s)\n"
+    "                 before it; then the stopping test at TOLERANCE and whether the last\n"
+    "                 value is within TOLERANCE of a certified root. FILE: one row per line,\n"
+    "                 numbers apart by tabs, semicolons or blanks (or commas when the\n"
+    "                 separator is \".\"), an optional header; the layouts \"n x\" (secants:\n"
+    "                 rows x_(-1) and x_0 first), \"n a b x\" for bisection, chords and\n"
+    "                 combined (which needs it; its x is the middle of [a; b]), and the\n"
+    "                 program's own iteration table and CSV. Simple iteration reads lambda\n"
+    "                 and the chords in \"n x\" their fixed end from the first step, and\n"
+    "                 judge there only their sign and side. Brent's method cannot be\n"
+    "                 checked by rows: an input message. Rows: \"верно\", an arithmetic slip\n"
+    "                 with the expected value, a named wrong formula, or too few digits\n"
+    "                 for TOLERANCE; with --json one document (rows, first_error,\n"
+    "                 stopping, stopped_at, answer, root). Exit status 0 for a checked\n"
+    "                 table, 1 for a line that is no row or a bad TOLERANCE, 2 when FILE\n"
+    "                 or TEXT cannot be read\n"
     "  --help         show this text and exit\n"
     "  --version      show the version and exit\n"
     "  --             ends the options: every later word is a field text\n"
@@ -92,7 +111,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       name = argument.substr(0, equals);
       value = std::string(argument.substr(equals + 1));
     }
-    if (name != "--separator" && name != "--chart" && name != "--equation" && name != "--method")
+    if (name != "--separator" && name != "--chart" && name != "--equation" && name != "--method" &&
+        name != "--check")
       return Mistake(mistake, "unknown option '" + std::string(name) + "'");
     if (!value) {
       if (i + 1 >= arguments.size())
@@ -108,6 +128,11 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       if (!method)
         return Mistake(mistake, "unknown method '" + *value + "' (" + MethodKeyList(", ") + ")");
       result.method = *method;
+      result.methodGiven = true;
+    } else if (name == "--check") {
+      if (value->empty())
+        return Mistake(mistake, "--check needs a file name");
+      result.checkFile = *value;
     } else if (name == "--equation") {
       result.equation = *value;
     } else {
@@ -118,6 +143,18 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
   }
   if (result.help || result.version)
     return result;
+  if (result.checkFile) {
+    if (!result.methodGiven)
+      return Mistake(mistake, "--check needs --method ID");
+    if (result.compare || result.explain || result.chartFile)
+      return Mistake(mistake,
+                     "--check goes with --method, --equation, --separator and --json only");
+    if (positional.size() != 1)
+      return Mistake(mistake, "--check expects 1 field text (TOLERANCE), got " +
+                                  std::to_string(positional.size()));
+    result.checkTolerance = positional[0];
+    return result;
+  }
   if (positional.size() != result.fields.size())
     return Mistake(mistake, "expected 5 field texts (START END STEP TOLERANCE TABLE_STEP), got " +
                                 std::to_string(positional.size()));

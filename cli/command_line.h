@@ -20,6 +20,11 @@ struct CommandLine {
   bool explain = false;                 // the report lines, then an explanation of each
   MethodId method = MethodId::kSecant;  // the method whose values the report lines give
   bool compare = false;                 // the report lines, then every method on every sign change
+  bool methodGiven = false;             // --method was given
+  // --check FILE: a student's iteration table checked row by row; the only field text is
+  // then the tolerance.
+  std::optional<std::string> checkFile;
+  std::string checkTolerance;
   std::array<std::string, 5> fields;
 };
 

@@ -39,6 +39,7 @@ struct StudentRow {
 
 struct StudentTable {
   std::vector<StudentRow> rows;
+  bool bracketed = false;  // the rows carry a and b
 };
 
 // A line that is no row: its 1-based number and what is wrong with it.
@@ -51,6 +52,8 @@ struct TableReadingMistake {
 // tabs, semicolons or spaces (commas too where `decimalSeparator` is '.'), an optional
 // header line. The layouts: "n x"; "n a b x" for the bracketing methods; the program's own
 // iteration table (n, x, f(x), |Δx|, ... as «Подробности» shows it and its CSV writes it).
+// Brent's method mixes steps that cannot be told from a row, so its tables are a mistake
+// (line 0); so is a table of the combined method without its two ends (a and b).
 std::variant<StudentTable, TableReadingMistake> ReadStudentTable(std::string_view text,
                                                                  MethodId method,
                                                                  char decimalSeparator);
@@ -69,6 +72,11 @@ struct CheckedRow {
   std::optional<Extended> expected;  // the method's x_n from the student's previous row(s)
   RowStatus status = RowStatus::kOk;
   std::string reason;  // UTF-8, in the explanation's style; empty for kOk
+  // False for the rows the method starts from (x_0, the secants' x_(-1)) and for a row the
+  // start is read from (simple iteration's lambda, the fixed end of the chords): nothing
+  // there can be recomputed, and `reason` says what the row gave.
+  bool judged = true;
+  Extended givenHalfUnit = 0;  // of `given`: the expected value is written as finely
 };
 
 enum class StoppingVerdict {
@@ -84,9 +92,15 @@ struct TableCheck {
   std::optional<int> stoppedAt;  // n of the row where the stopping test first held
   // The certified root within the tolerance of the last value, when there is one.
   std::optional<CertifiedRoot> root;
+  // What the stopping test compared with the tolerance at the last row (|x_n - x_(n-1)|,
+  // the combined method's |b_n - a_n|, half the bisection's interval); none when the table
+  // is too short to have one.
+  std::optional<Extended> lastTested;
+  std::string lastGiven;  // the last row's x_n, as written
 };
 
+// `separator` is the decimal separator of the numbers the reasons name.
 TableCheck CheckStudentTable(const Equation& equation, MethodId method, const StudentTable& table,
-                             Extended tolerance);
+                             Extended tolerance, char separator = ',');
 
 }  // namespace rootscan

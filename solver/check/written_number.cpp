@@ -1,0 +1,86 @@
+#include "solver/check/written_number.h"
+
+#include <cmath>
+#include <string>
+
+namespace rootscan {
+
+namespace {
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
+std::optional<WrittenNumber> ReadWrittenNumber(std::string_view text, char decimalSeparator) {
+  static constexpr std::string_view kMinusSign = "\u2212";
+  const std::string written(text);
+  std::string plain;
+  if (text.starts_with(kMinusSign)) {
+    plain = "-";
+    text.remove_prefix(kMinusSign.size());
+  }
+  plain += text;
+  std::size_t i = 0;
+  if (i < plain.size() && (plain[i] == '-' || plain[i] == '+'))
+    ++i;
+  int digits = 0;
+  int decimals = 0;
+  bool point = false;
+  for (; i < plain.size(); ++i) {
+    if (IsDigit(plain[i])) {
+      ++digits;
+      decimals += point ? 1 : 0;
+    } else if (plain[i] == decimalSeparator && !point) {
+      point = true;
+    } else {
+      break;
+    }
+  }
+  if (digits == 0)
+    return std::nullopt;
+  long exponent = 0;
+  if (i < plain.size() && (plain[i] == 'e' || plain[i] == 'E')) {
+    std::size_t j = i + 1;
+    bool negative = false;
+    if (j < plain.size() && (plain[j] == '-' || plain[j] == '+'))
+      negative = plain[j++] == '-';
+    if (j >= plain.size())
+      return std::nullopt;
+    for (; j < plain.size() && IsDigit(plain[j]); ++j) {
+      exponent = exponent * 10 + (plain[j] - '0');
+      if (exponent > 100000)
+        return std::nullopt;
+    }
+    if (j != plain.size())
+      return std::nullopt;
+    exponent = negative ? -exponent : exponent;
+  } else if (i != plain.size()) {
+    return std::nullopt;
+  }
+  Extended value = 0;
+  try {
+    value = TextToNumber(plain, decimalSeparator);
+  } catch (const Exception&) {
+    return std::nullopt;
+  }
+  const Extended halfUnit = 0.5L * std::pow(10.0L, static_cast<Extended>(exponent - decimals));
+  return WrittenNumber{written, value, halfUnit};
+}
+
+Span SpreadOf(const WrittenNumber& number) {
+  return {number.value - number.halfUnit, number.value + number.halfUnit};
+}
+
+bool Meet(const Span& a, const Span& b) {
+  return a.low <= b.high && b.low <= a.high;
+}
+
+int DecimalsOfHalfUnit(Extended halfUnit) {
+  if (!(halfUnit > 0))
+    return 0;
+  return static_cast<int>(std::lround(-std::log10(2 * halfUnit)));
+}
+
+}  // namespace rootscan

@@ -1,0 +1,31 @@
+// A number as a student writes it stands for every value that rounds to it: 0,6191 for
+// [0,61905; 0,61915]. A step computed from such numbers is a range too, and a written
+// result is right when its own range meets the step's.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "solver/check/table_check.h"
+
+namespace rootscan {
+
+// The values a written number, or a step computed from written numbers, may stand for.
+struct Span {
+  Extended low = 0;
+  Extended high = 0;
+  Extended Middle() const { return low + (high - low) / 2; }
+};
+
+// Digits with one optional decimal separator and an optional exponent ("1,5e-3"), an
+// optional sign ("-" or "−"); half a unit of the last written digit goes with it. Nothing
+// for any other text.
+std::optional<WrittenNumber> ReadWrittenNumber(std::string_view text, char decimalSeparator);
+
+Span SpreadOf(const WrittenNumber& number);
+bool Meet(const Span& a, const Span& b);
+
+// The decimals a half unit stands for: 0,00005 -> 4.
+int DecimalsOfHalfUnit(Extended halfUnit);
+
+}  // namespace rootscan
