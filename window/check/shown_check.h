@@ -9,6 +9,7 @@
 
 namespace rootscan {
 
-ShownCheck MakeShownCheck(const TableCheck& check, const CheckInputs& inputs);
+// `tolerance` is the number `inputs.tolerance` reads as.
+ShownCheck MakeShownCheck(const TableCheck& check, const CheckInputs& inputs, Extended tolerance);
 
 }  // namespace rootscan

@@ -6,22 +6,13 @@
 #include <exception>
 
 #include "solver/solver.h"
+#include "solver/texts/check_texts.h"
 #include "window/check/shown_check.h"
 #include "window/check/table_check_window.h"
 #include "window/explain/root_explainer.h"
 #include "window/form/handler_errors.h"
 
 namespace rootscan {
-
-// PROVISIONAL
-std::optional<std::string> ToleranceRefusal(const std::string& t, char) {
-  if (t.empty())
-    return "Ошибка ввода данных!\rПогрешность не задана!";
-  return std::nullopt;
-}
-std::string ReadingMistakeText(const TableReadingMistake& m) {
-  return "строка " + std::to_string(m.line) + ": " + m.message;
-}
 
 TableCheckCommand::TableCheckCommand(RootExplainer& explainer, MessagePresenter& messages,
                                      std::function<CheckInputs()> inputs, QWidget& window)
@@ -51,36 +42,45 @@ void TableCheckCommand::Open() {
 void TableCheckCommand::Check(const QString& table, MethodId method) {
   if (Running() || window_ == nullptr)
     return;
+  // Qt cannot carry an exception through its event loop: one that escapes the reading goes
+  // to the error box, as from any handler of the window.
   RunHandler(messages_, [&] {
-    CheckInputs inputs = inputs_();
-    // The tolerance as a solve reads it: a text that is no number is the error box's.
-    const std::optional<std::string> refusal = ToleranceRefusal(inputs.tolerance, inputs.separator);
-    if (refusal) {
-      messages_.ShowMessage(QString::fromStdString(*refusal));
+    const CheckInputs inputs = inputs_();
+    // The tolerance as a solve reads its field; one that is no positive number is told as an
+    // input message, in the command line's words.
+    Extended tolerance = 0;
+    try {
+      tolerance = TextToNumber(inputs.tolerance, inputs.separator);
+    } catch (const Exception&) {
+      tolerance = 0;
+    }
+    if (!(tolerance > 0)) {
+      messages_.ShowMessage(QString::fromStdString(CheckToleranceMistakeText(inputs.tolerance)));
       return;
     }
-    const Extended tolerance = TextToNumber(inputs.tolerance, inputs.separator);
     std::variant<StudentTable, TableReadingMistake> read =
         ReadStudentTable(table.toStdString(), method, inputs.separator);
     if (const auto* mistake = std::get_if<TableReadingMistake>(&read)) {
-      window_->ShowMistake(mistake->line, QString::fromStdString(ReadingMistakeText(*mistake)));
+      window_->ShowMistake(mistake->line,
+                           QString::fromStdString(CheckReadingMistakeLine(*mistake)));
       return;
     }
     askedTable_ = table;
     askedMethod_ = method;
     askedInputs_ = inputs;
+    askedTolerance_ = tolerance;
     window_->ShowWorking();
-    // Everything the check reads is copied into it: the window may change the equation,
-    // the table or the method while it runs.
-    watcher_.setFuture(
-        QtConcurrent::run([equation = inputs.equation, method,
-                           rows = std::get<StudentTable>(std::move(read)), tolerance]() -> Outcome {
-          try {
-            return CheckStudentTable(equation, method, rows, tolerance);
-          } catch (const std::exception& error) {
-            return ErrorBoxText(error);
-          }
-        }));
+    // Everything the check reads is copied into it: the window may change the equation, the
+    // table or the method while it runs.
+    watcher_.setFuture(QtConcurrent::run([equation = inputs.equation, method,
+                                          rows = std::get<StudentTable>(std::move(read)), tolerance,
+                                          separator = inputs.separator]() -> Outcome {
+      try {
+        return CheckStudentTable(equation, method, rows, tolerance, separator);
+      } catch (const std::exception& error) {
+        return ErrorBoxText(error);
+      }
+    }));
   });
 }
 
@@ -98,7 +98,7 @@ void TableCheckCommand::Finished() {
     window_->ShowNothing();
     return;
   }
-  window_->ShowCheck(MakeShownCheck(std::get<TableCheck>(outcome), *askedInputs_));
+  window_->ShowCheck(MakeShownCheck(std::get<TableCheck>(outcome), *askedInputs_, askedTolerance_));
 }
 
 }  // namespace rootscan

@@ -1,7 +1,8 @@
 // «Проверить таблицу…» in the report box's context menu: opens «Проверка таблицы» and checks
 // the student's table there against the window's equation and tolerance as they stand when
 // the check is asked for (the equation typed last, the tolerance field as a solve reads it).
-// A tolerance that cannot be used is told as a solve tells it. The table is read at once;
+// A tolerance that is no positive number is told in a message, as the window tells a field's
+// mistake. The table is read at once;
 // its check, which certifies the root the last row should be near, runs off the window's
 // thread, so the window keeps repainting and answering meanwhile.
 #pragma once
@@ -69,6 +70,7 @@ class TableCheckCommand : public QObject {
   QString askedTable_;
   MethodId askedMethod_ = MethodId::kSecant;
   std::optional<CheckInputs> askedInputs_;
+  Extended askedTolerance_ = 0;
 };
 
 }  // namespace rootscan

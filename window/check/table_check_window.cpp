@@ -162,11 +162,12 @@ void TableCheckWindow::ShowCheck(const ShownCheck& check) {
   rows_->setHorizontalHeaderLabels(header);
   rows_->setRowCount(static_cast<int>(check.rows.rows.size()));
   for (std::size_t row = 0; row < check.rows.rows.size(); ++row) {
-    const QColor tint = RowStatusTint(check.statuses.at(row));
+    const std::optional<RowStatus> status = check.statuses.at(row);
     for (std::size_t column = 0; column < check.rows.rows[row].size(); ++column) {
       const QString text = QString::fromStdString(check.rows.rows[row][column]);
       auto* item = new QTableWidgetItem(text);
-      item->setBackground(tint);
+      if (status)
+        item->setBackground(RowStatusTint(*status));
       // A reason may be longer than its column: the pointer shows it whole.
       item->setToolTip(text);
       rows_->setItem(static_cast<int>(row), static_cast<int>(column), item);

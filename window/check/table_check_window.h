@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,11 @@ namespace rootscan {
 
 // A check as the window shows it, its texts already written.
 struct ShownCheck {
-  QString subject;                    // what the table was checked against
-  TextTable rows;                     // one row per row of the student's table
-  std::vector<RowStatus> statuses;    // the status of each of those rows
+  QString subject;  // what the table was checked against
+  TextTable rows;   // one row per row of the student's table
+  // The status of each of those rows; none for a row the method starts from, where nothing
+  // is judged.
+  std::vector<std::optional<RowStatus>> statuses;
   std::vector<std::string> endLines;  // the stopping line and the answer line
   std::string copied;                 // the whole check as the command line prints it
 };

@@ -35,9 +35,12 @@ constexpr char kEquation[] = "x^3-2x-5=0";
 
 // x³ − 2x − 5 = 0 by Newton's method from 2, as a student handed it in, with a slip at
 // n = 2 (2,094586 for 2,094568); n = 3 is Newton's step from the student's own 2,094586.
-const QString kSlipTable = QStringLiteral("n\tx\n0\t2\n1\t2,1\n2\t2,094586\n3\t2,0945515\n");
+const QString kSlipTable =
+    QStringLiteral("n\tx\n0\t2,000000\n1\t2,100000\n2\t2,094586\n3\t2,0945515\n");
 // The same by x + f(x)/f′(x): the sign of the step wrong from the first row on.
-const QString kWrongSignTable = QStringLiteral("0;2\n1;1,9\n2;1,680181\n");
+const QString kWrongSignTable = QStringLiteral("0;2,000000\n1;1,900000\n2;1,680181\n");
+// x₁ written with one decimal: half a unit of it is more than the tolerance.
+const QString kShortTable = QStringLiteral("0 2,000000\n1 2,1\n2 2,094568\n");
 // A line in the middle that is no row.
 const QString kNotARowTable = QStringLiteral("0 2\n1 2,1\nитого два шага\n2 2,094568\n");
 
@@ -167,8 +170,15 @@ bool Greenish(const QColor& c) {
 bool Reddish(const QColor& c) {
   return c.red() > c.green() + 30 && c.red() > c.blue() + 30 && std::abs(c.green() - c.blue()) < 20;
 }
+// The table's own background: a row nothing is judged in.
+bool Plain(const QColor& c) {
+  return std::min({c.red(), c.green(), c.blue()}) > 240;
+}
 bool Orange(const QColor& c) {
   return c.red() > c.green() + 15 && c.green() > c.blue() + 30;
+}
+bool Bluish(const QColor& c) {
+  return c.blue() > c.red() + 30 && c.blue() > c.green() + 15;
 }
 
 QStringList Lines(const QString& text) {
@@ -195,7 +205,8 @@ class TableCheckWindowTest : public QObject {
 
     QTableWidget* rows = window->Rows();
     QCOMPARE(rows->rowCount(), 4);
-    QVERIFY2(Greenish(RowColour(rows, 0)), qPrintable(RowColour(rows, 0).name()));
+    // x₀ is where the method starts: nothing in it is judged.
+    QVERIFY2(Plain(RowColour(rows, 0)), qPrintable(RowColour(rows, 0).name()));
     QVERIFY2(Greenish(RowColour(rows, 1)), qPrintable(RowColour(rows, 1).name()));
     QVERIFY2(Reddish(RowColour(rows, 2)), qPrintable(RowColour(rows, 2).name()));
     QVERIFY2(Greenish(RowColour(rows, 3)), qPrintable(RowColour(rows, 3).name()));
@@ -203,21 +214,21 @@ class TableCheckWindowTest : public QObject {
     QVERIFY2(Cell(rows, 2, QStringLiteral("Ожидалось")).startsWith(QStringLiteral("2,094568")),
              qPrintable(Cell(rows, 2, QStringLiteral("Ожидалось"))));
 
-    // Each row's verdict in the command line's words: its line there, "2: ошибка: …",
-    // holds the status and the reason the window shows.
+    // Each row's verdict in the command line's words: its line there is "n: " and what the
+    // window shows beside the row.
     const CliAnswer cli = CliCheck(kSlipTable, MethodId::kNewton, QStringLiteral("0,0001"));
     QCOMPARE(cli.status, 0);
     const QStringList cliLines = Lines(cli.out);
-    QVERIFY(cliLines.size() >= 6);
+    QCOMPARE(cliLines.size(), 6);
     for (int row = 0; row < 4; ++row) {
-      const QString line = cliLines[row];
-      QVERIFY2(line.startsWith(Cell(rows, row, QStringLiteral("n")) + QStringLiteral(": ")),
-               qPrintable(line));
-      QVERIFY2(line.contains(Cell(rows, row, QStringLiteral("Итог"))), qPrintable(line));
-      QVERIFY2(line.contains(Cell(rows, row, QStringLiteral("Причина"))), qPrintable(line));
+      QCOMPARE(Cell(rows, row, QStringLiteral("n")), QString::number(row));
+      QCOMPARE(Cell(rows, row, QStringLiteral("Строка")), QString::number(row + 2));
+      QCOMPARE(QStringLiteral("%1: %2").arg(row).arg(Cell(rows, row, QStringLiteral("Итог"))),
+               cliLines[row]);
     }
-    QVERIFY(!Cell(rows, 2, QStringLiteral("Причина")).isEmpty());
-    QCOMPARE(Cell(rows, 3, QStringLiteral("Причина")), QString());
+    QVERIFY2(Cell(rows, 2, QStringLiteral("Итог")).startsWith(QStringLiteral("ошибка: ")),
+             qPrintable(Cell(rows, 2, QStringLiteral("Итог"))));
+    QCOMPARE(Cell(rows, 3, QStringLiteral("Итог")), QStringLiteral("верно"));
     // Then the stopping and answer lines, as the command line ends.
     QCOMPARE(Lines(window->Summary()->text()), cliLines.mid(4));
   }
@@ -231,17 +242,33 @@ class TableCheckWindowTest : public QObject {
     QVERIFY(RunCheck(*window));
     QTableWidget* rows = window->Rows();
     QCOMPARE(rows->rowCount(), 3);
-    QVERIFY2(Greenish(RowColour(rows, 0)), qPrintable(RowColour(rows, 0).name()));
+    QVERIFY2(Plain(RowColour(rows, 0)), qPrintable(RowColour(rows, 0).name()));
     QVERIFY2(Orange(RowColour(rows, 1)), qPrintable(RowColour(rows, 1).name()));
-    const QString reason = Cell(rows, 1, QStringLiteral("Причина"));
-    QVERIFY(!reason.isEmpty());
-    // The reason is the command line's, and it names the derivative's sign.
+    const QString verdict = Cell(rows, 1, QStringLiteral("Итог"));
+    // The command line's words, which name the derivative's sign.
     const CliAnswer cli = CliCheck(kWrongSignTable, MethodId::kNewton, QStringLiteral("0,0001"));
     QCOMPARE(cli.status, 0);
-    QVERIFY2(Lines(cli.out).value(1).contains(reason), qPrintable(cli.out));
-    QVERIFY2(reason.contains(QStringLiteral("знак")), qPrintable(reason));
-    // The whole reason reads in its tooltip, however narrow the column.
-    QCOMPARE(rows->item(1, ColumnOf(rows, QStringLiteral("Причина")))->toolTip(), reason);
+    QCOMPARE(QStringLiteral("1: ") + verdict, Lines(cli.out).value(1));
+    QVERIFY2(verdict.startsWith(QStringLiteral("ошибка метода")), qPrintable(verdict));
+    QVERIFY2(verdict.contains(QStringLiteral("знак")), qPrintable(verdict));
+    // The whole verdict reads in its tooltip, however narrow the column.
+    QCOMPARE(rows->item(1, ColumnOf(rows, QStringLiteral("Итог")))->toolTip(), verdict);
+  }
+
+  void TooFewDigitsIsBlue() {
+    auto shown = SolvedForm();
+    TableCheckWindow* window = OpenFromTheReportMenu(shown->form);
+    QVERIFY(window != nullptr);
+    Paste(*window, kShortTable);
+    QVERIFY(Pick(*window, MethodId::kNewton));
+    QVERIFY(RunCheck(*window));
+    QTableWidget* rows = window->Rows();
+    QCOMPARE(rows->rowCount(), 3);
+    QVERIFY2(Bluish(RowColour(rows, 1)), qPrintable(RowColour(rows, 1).name()));
+    QVERIFY2(Greenish(RowColour(rows, 2)), qPrintable(RowColour(rows, 2).name()));
+    const CliAnswer cli = CliCheck(kShortTable, MethodId::kNewton, QStringLiteral("0,0001"));
+    QCOMPARE(QStringLiteral("1: ") + Cell(rows, 1, QStringLiteral("Итог")),
+             Lines(cli.out).value(1));
   }
 
   void ALineThatIsNoRowIsNamedAndNothingIsChecked() {
@@ -254,10 +281,10 @@ class TableCheckWindowTest : public QObject {
     QCOMPARE(window->Rows()->rowCount(), 0);
     QVERIFY(!window->CopyButton()->isEnabled());
     const QString told = window->Summary()->text();
-    QVERIFY2(told.contains(QStringLiteral("3")), qPrintable(told));
-    // In the words the command line tells it in, where it ends with status 2.
+    QVERIFY2(told.startsWith(QStringLiteral("Строка 3")), qPrintable(told));
+    // In the words the command line tells it in.
     const CliAnswer cli = CliCheck(kNotARowTable, MethodId::kNewton, QStringLiteral("0,0001"));
-    QCOMPARE(cli.status, 2);
+    QCOMPARE(cli.status, 1);
     QCOMPARE(cli.out, QString());
     QVERIFY2(cli.err.contains(told), qPrintable(cli.err + " / " + told));
     // The line is marked in the text, and the cursor waits on it.
@@ -305,7 +332,7 @@ class TableCheckWindowTest : public QObject {
     form.SetEquation(rootscan::Equation::Parse("x^3-2x-6=0", ','));
     form.Edit4->setText(QStringLiteral("0,001"));
     QVERIFY(RunCheck(*window));
-    QVERIFY2(!Greenish(RowColour(window->Rows(), 1)),
+    QVERIFY2(Reddish(RowColour(window->Rows(), 1)),
              qPrintable(RowColour(window->Rows(), 1).name()));
     QVERIFY(window->Subject()->text().contains(QStringLiteral("x^3-2x-6=0")));
     QVERIFY(window->Subject()->text().contains(QStringLiteral("0,001")));
@@ -313,15 +340,13 @@ class TableCheckWindowTest : public QObject {
 
   void ABadToleranceIsToldAsTheWindowTellsIt_data() {
     QTest::addColumn<QString>("tolerance");
-    QTest::addColumn<bool>("message");  // else the error box
-    QTest::newRow("empty") << QString() << true;
-    QTest::newRow("zero") << QStringLiteral("0") << true;
-    QTest::newRow("negative") << QStringLiteral("-0,001") << true;
-    QTest::newRow("no number") << QStringLiteral("1,2,3") << false;
+    QTest::newRow("empty") << QString();
+    QTest::newRow("zero") << QStringLiteral("0");
+    QTest::newRow("negative") << QStringLiteral("-0,001");
+    QTest::newRow("no number") << QStringLiteral("1,2,3");
   }
   void ABadToleranceIsToldAsTheWindowTellsIt() {
     QFETCH(QString, tolerance);
-    QFETCH(bool, message);
     auto shown = SolvedForm(tolerance);
     TableCheckWindow* window = OpenFromTheReportMenu(shown->form);
     QVERIFY(window != nullptr);
@@ -329,20 +354,16 @@ class TableCheckWindowTest : public QObject {
     QVERIFY(Pick(*window, MethodId::kNewton));
     QTest::mouseClick(window->CheckButton(), Qt::LeftButton);
     QTest::qWait(50);
-    QCOMPARE(shown->presenter.messages.size(), message ? 1 : 0);
-    QCOMPARE(shown->presenter.errors.size(), message ? 0 : 1);
+    // In the message box, as a field's mistake is told; nothing is checked.
+    QCOMPARE(shown->presenter.messages.size(), 1);
+    QCOMPARE(shown->presenter.errors, QStringList());
     QCOMPARE(window->Rows()->rowCount(), 0);
     QVERIFY(window->CheckButton()->isEnabled());
     QVERIFY(!window->CopyButton()->isEnabled());
-    // The words of the command line, which ends with status 1 for a message, 2 for an error.
+    // The command line's words, with its status for a message.
     const CliAnswer cli = CliCheck(kSlipTable, MethodId::kNewton, tolerance);
-    QCOMPARE(cli.status, message ? 1 : 2);
-    const QString told =
-        message ? shown->presenter.messages.value(0) : shown->presenter.errors.value(0);
-    QVERIFY2(!told.isEmpty(), "nothing told");
-    // A carriage return starts a line in the box, as a line break does on a terminal.
-    QVERIFY2(cli.err.contains(QString(told).replace(QLatin1Char('\r'), QLatin1Char('\n'))),
-             qPrintable(cli.err + " / " + told));
+    QCOMPARE(cli.status, 1);
+    QCOMPARE(cli.err, shown->presenter.messages[0] + QLatin1Char('\n'));
   }
 
   void TheWindowsMethodIsChosenAtFirst() {
