@@ -199,8 +199,8 @@ int main(int argc, char** argv) {
     form.TableCheck->Open();
     rootscan::TableCheckWindow* check = form.TableCheck->Window();
     check->move(form.frameGeometry().right() + 24, 24);
-    check->TableText()->setPlainText(
-        QStringLiteral("n\tx\n0\t2\n1\t2,1\n2\t2,094586\n3\t2,0945515\n4\t2,0945515\n"));
+    check->TableText()->setPlainText(QStringLiteral(
+        "n\tx\n0\t2,000000\n1\t2,100000\n2\t2,094586\n3\t2,0945515\n4\t2,0945515\n"));
     check->SelectMethod(rootscan::MethodId::kNewton);
     QTest::mouseClick(check->CheckButton(), Qt::LeftButton);
     if (!QTest::qWaitFor([check] { return check->CopyButton()->isEnabled(); }, 20000))

@@ -62,7 +62,9 @@ TableCheckWindow::TableCheckWindow(QWidget* parent)
   rows_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   // A selected row would hide its tint; «Копировать» copies the whole check.
   rows_->setSelectionMode(QAbstractItemView::NoSelection);
-  rows_->setWordWrap(false);
+  // A long reason wraps within the window's width instead of running off to the right.
+  rows_->setWordWrap(true);
+  rows_->setTextElideMode(Qt::ElideNone);
   subject_->setWordWrap(true);
   summary_->setWordWrap(true);
   summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -116,6 +118,9 @@ TableCheckWindow::TableCheckWindow(QWidget* parent)
   connect(copy_, &QPushButton::clicked, this,
           [this] { QApplication::clipboard()->setText(copied_); });
   // A check shown beside a table or a method it was not made for would mislead.
+  // A narrower or wider window wraps the verdicts anew.
+  connect(rows_->horizontalHeader(), &QHeaderView::sectionResized, rows_,
+          &QTableWidget::resizeRowsToContents);
   connect(text_, &QPlainTextEdit::textChanged, this, &TableCheckWindow::Clear);
   connect(method_, &QComboBox::currentIndexChanged, this, &TableCheckWindow::Clear);
 }
@@ -173,8 +178,16 @@ void TableCheckWindow::ShowCheck(const ShownCheck& check) {
       rows_->setItem(static_cast<int>(row), static_cast<int>(column), item);
     }
   }
-  rows_->resizeColumnsToContents();
-  rows_->horizontalHeader()->setStretchLastSection(true);
+  // The numbers as wide as they are written; the verdicts take the rest, on more lines
+  // where they need them.
+  QHeaderView* columns = rows_->horizontalHeader();
+  for (int column = 0; column + 1 < rows_->columnCount(); ++column)
+    columns->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  if (rows_->columnCount() > 0)
+    columns->setSectionResizeMode(rows_->columnCount() - 1, QHeaderView::Stretch);
+  rows_->resizeRowsToContents();
+  // No cell framed as current: every row reads alike but for its tint.
+  rows_->setCurrentItem(nullptr);
   QStringList end;
   for (const std::string& line : check.endLines)
     end << QString::fromStdString(line);
