@@ -29,19 +29,30 @@ class BisectionPoints final : public RowJudge {
       return judgement;
     }
     const Span middle = XOf(table_, i - 1);
-    const int atMiddle = Sign(table_.rows[i - 1].x.value);
-    // The half whose ends have opposite signs; f = 0 at the midpoint leaves either.
-    const bool keepEnd = atMiddle != Sign(end_.Middle());
-    const Span right = keepEnd ? end_ : otherEnd_;
-    const Span wrong = keepEnd ? otherEnd_ : end_;
+    const int atMiddle = SignOver(f_, middle);
+    const int atEnd = SignOver(f_, end_);
+    // The half whose ends have opposite signs. Where the digits leave a sign open, the half
+    // the student took is right.
+    const bool open = atMiddle == 0 || atEnd == 0;
     const StepFormula half = [](const std::vector<Extended>& v) {
       return v[0] + (v[1] - v[0]) / 2;
     };
-    judgement.expected = StepRange(half, {right, middle});
-    if (const auto other = StepRange(half, {wrong, middle}))
-      judgement.wrong.push_back({*other, WrongFormula::kBisectionHalf});
+    const auto keeping = [&](bool end) {
+      return StepRange(half, {end ? end_ : otherEnd_, middle});
+    };
     const Span given = XOf(table_, i);
-    const bool tookWrong = atMiddle != 0 && judgement.wrong.size() == 1 && judgement.expected &&
+    bool keepEnd = atMiddle != atEnd;
+    if (open) {
+      const auto other = keeping(!keepEnd);
+      if (other && Meet(given, *other))
+        keepEnd = !keepEnd;
+    }
+    judgement.expected = keeping(keepEnd);
+    if (!open) {
+      if (const auto other = keeping(!keepEnd))
+        judgement.wrong.push_back({*other, WrongFormula::kBisectionHalf});
+    }
+    const bool tookWrong = judgement.wrong.size() == 1 && judgement.expected &&
                            !Meet(given, *judgement.expected) &&
                            Meet(given, judgement.wrong.front().value);
     // The new interval: the kept half, [kept end, x_(n-1)].
@@ -55,14 +66,6 @@ class BisectionPoints final : public RowJudge {
   std::optional<Span> Tested(std::size_t i) const override { return PointStep(table_, i); }
 
  private:
-  int Sign(Extended x) const {
-    try {
-      return SignOf(f_.Value(x));
-    } catch (const Exception&) {
-      return 0;
-    }
-  }
-
   const Equation& f_;
   const StudentTable& table_;
   // The interval x_(n-1) halved: `end_` and `otherEnd_`, in no order.

@@ -27,10 +27,10 @@ class Bracket final : public RowJudge {
     const Span a = SpreadOf(*before.a);
     const Span b = SpreadOf(*before.b);
     const Span x = SpreadOf(before.x);
-    const int atX = Sign(before.x.value);
-    const int atA = Sign(before.a->value);
+    const int atX = SignOver(f_, x);
+    const int atA = SignOver(f_, a);
     if (atX == 0 || atA == 0)
-      return judgement;  // a point where f is 0 (or faults) leaves either half
+      return judgement;  // where the digits leave f's sign open, either half is right
     const bool left = atX != atA;
     judgement.expectedA = left ? a : x;
     judgement.expectedB = left ? x : b;
@@ -61,14 +61,6 @@ class Bracket final : public RowJudge {
           return v[0] - fa * (v[1] - v[0]) / (f_.Value(v[1]) - fa);
         },
         {a, b});
-  }
-
-  int Sign(Extended x) const {
-    try {
-      return SignOf(f_.Value(x));
-    } catch (const Exception&) {
-      return 0;
-    }
   }
 
   const Equation& f_;

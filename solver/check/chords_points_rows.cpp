@@ -97,12 +97,17 @@ class ChordsPoints final : public RowJudge {
       return judgement;
     }
     fixed_ = found;
-    Derivatives atFixed{};
-    try {
-      atFixed = f_.ValueAndDerivatives(found->Middle());
-    } catch (const Exception&) {
+    // The side is wrong only where every reading of the written digits puts it there.
+    bool wrongSide = true;
+    for (const Extended c : {found->low, found->Middle(), found->high}) {
+      try {
+        const Derivatives d = f_.ValueAndDerivatives(c);
+        wrongSide = wrongSide && d.value * d.second < 0;
+      } catch (const Exception&) {
+        wrongSide = false;
+      }
     }
-    if (atFixed.value * atFixed.second < 0)
+    if (wrongSide)
       judgement.wrongAnyway = WrongFormula::kChordsFixedEnd;
     else
       judgement.start = StartRow::kFixedEnd;

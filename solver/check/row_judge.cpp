@@ -32,6 +32,22 @@ std::size_t GivenRows(MethodId method) {
   return 1;
 }
 
+int SignOver(const Equation& f, const Span& x) {
+  int sign = 2;
+  for (const Extended at : {x.low, x.Middle(), x.high}) {
+    int s = 0;
+    try {
+      s = SignOf(f.Value(at));
+    } catch (const Exception&) {
+      return 0;
+    }
+    if (s == 0 || (sign != 2 && s != sign))
+      return 0;
+    sign = s;
+  }
+  return sign;
+}
+
 std::optional<Span> PointStep(const StudentTable& table, std::size_t i) {
   if (i == 0)
     return std::nullopt;

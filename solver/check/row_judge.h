@@ -50,5 +50,8 @@ std::optional<Span> PointStep(const StudentTable& table, std::size_t i);
 inline int SignOf(Extended v) {
   return v > 0 ? 1 : v < 0 ? -1 : 0;
 }
+// The sign of f over every reading of a written number; 0 where the readings disagree
+// (the number is the root to its digits), f is 0 or faults.
+int SignOver(const Equation& f, const Span& x);
 
 }  // namespace rootscan

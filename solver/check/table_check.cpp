@@ -75,6 +75,19 @@ TableCheck CheckStudentTable(const Equation& equation, MethodId method, const St
       row.x.halfUnit = 0;
     }
   }
+  // An end of [a, b] copied from the row before is as exact as the number it copies: "2"
+  // carried down from the given bracket is 2, not 2 +- 0,5.
+  for (std::size_t i = 1; i < table.rows.size(); ++i) {
+    const StudentRow& before = table.rows[i - 1];
+    for (std::optional<WrittenNumber>* end : {&table.rows[i].a, &table.rows[i].b}) {
+      if (!*end || !before.a || !before.b)
+        continue;
+      for (const WrittenNumber* source : {&*before.a, &*before.b, &before.x}) {
+        if (source->value == (*end)->value)
+          (*end)->halfUnit = std::min((*end)->halfUnit, source->halfUnit);
+      }
+    }
+  }
   const std::unique_ptr<RowJudge> judge = MakeRowJudge(equation, method, table);
   if (!judge || table.rows.empty())
     return check;

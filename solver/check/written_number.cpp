@@ -65,7 +65,11 @@ std::optional<WrittenNumber> ReadWrittenNumber(std::string_view text, char decim
   } catch (const Exception&) {
     return std::nullopt;
   }
-  const Extended halfUnit = 0.5L * std::pow(10.0L, static_cast<Extended>(exponent - decimals));
+  // 10^k is exact in extended up to k = 27, so that the half unit is the nearest extended
+  // number to its decimal value, as a literal would be.
+  const long place = exponent - decimals;
+  const Extended power = std::pow(10.0L, static_cast<Extended>(std::labs(place)));
+  const Extended halfUnit = place >= 0 ? 0.5L * power : 0.5L / power;
   return WrittenNumber{written, value, halfUnit};
 }
 
