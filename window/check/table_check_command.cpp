@@ -42,8 +42,8 @@ void TableCheckCommand::Open() {
 void TableCheckCommand::Check(const QString& table, MethodId method) {
   if (Running() || window_ == nullptr)
     return;
-  // Qt cannot carry an exception through its event loop: one that escapes the reading goes
-  // to the error box, as from any handler of the window.
+  // Qt cannot carry an exception through its event loop: one that escapes here goes to the
+  // error box, as from any handler of the window.
   RunHandler(messages_, [&] {
     const CheckInputs inputs = inputs_();
     // The tolerance as a solve reads its field; one that is no positive number is told as an
@@ -58,13 +58,6 @@ void TableCheckCommand::Check(const QString& table, MethodId method) {
       messages_.ShowMessage(QString::fromStdString(CheckToleranceMistakeText(inputs.tolerance)));
       return;
     }
-    std::variant<StudentTable, TableReadingMistake> read =
-        ReadStudentTable(table.toStdString(), method, inputs.separator);
-    if (const auto* mistake = std::get_if<TableReadingMistake>(&read)) {
-      window_->ShowMistake(mistake->line,
-                           QString::fromStdString(CheckReadingMistakeLine(*mistake)));
-      return;
-    }
     askedTable_ = table;
     askedMethod_ = method;
     askedInputs_ = inputs;
@@ -72,15 +65,20 @@ void TableCheckCommand::Check(const QString& table, MethodId method) {
     window_->ShowWorking();
     // Everything the check reads is copied into it: the window may change the equation, the
     // table or the method while it runs.
-    watcher_.setFuture(QtConcurrent::run([equation = inputs.equation, method,
-                                          rows = std::get<StudentTable>(std::move(read)), tolerance,
-                                          separator = inputs.separator]() -> Outcome {
-      try {
-        return CheckStudentTable(equation, method, rows, tolerance, separator);
-      } catch (const std::exception& error) {
-        return ErrorBoxText(error);
-      }
-    }));
+    watcher_.setFuture(
+        QtConcurrent::run([equation = inputs.equation, method, text = table.toStdString(),
+                           tolerance, separator = inputs.separator]() -> Outcome {
+          try {
+            std::variant<StudentTable, TableReadingMistake> read =
+                ReadStudentTable(text, method, separator);
+            if (auto* mistake = std::get_if<TableReadingMistake>(&read))
+              return std::move(*mistake);
+            return CheckStudentTable(equation, method, std::get<StudentTable>(read), tolerance,
+                                     separator);
+          } catch (const std::exception& error) {
+            return ErrorBoxText(error);
+          }
+        }));
   });
 }
 
@@ -96,6 +94,10 @@ void TableCheckCommand::Finished() {
   // A check of a table or by a method no longer shown would be read as theirs.
   if (window_->TableText()->toPlainText() != askedTable_ || window_->Method() != askedMethod_) {
     window_->ShowNothing();
+    return;
+  }
+  if (const auto* mistake = std::get_if<TableReadingMistake>(&outcome)) {
+    window_->ShowMistake(mistake->line, QString::fromStdString(CheckReadingMistakeLine(*mistake)));
     return;
   }
   window_->ShowCheck(MakeShownCheck(std::get<TableCheck>(outcome), *askedInputs_, askedTolerance_));

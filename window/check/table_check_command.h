@@ -2,9 +2,8 @@
 // the student's table there against the window's equation and tolerance as they stand when
 // the check is asked for (the equation typed last, the tolerance field as a solve reads it).
 // A tolerance that is no positive number is told in a message, as the window tells a field's
-// mistake. The table is read at once;
-// its check, which certifies the root the last row should be near, runs off the window's
-// thread, so the window keeps repainting and answering meanwhile.
+// mistake. The table is read and checked off the window's thread (the check certifies the
+// root the last row should be near), so the window keeps repainting and answering meanwhile.
 #pragma once
 
 #include <QFutureWatcher>
@@ -54,8 +53,9 @@ class TableCheckCommand : public QObject {
   TableCheckWindow* Window() const { return window_; }  // null until first opened
 
  private:
-  // A finished check, or the error that ended it, as the error box shows it.
-  using Outcome = std::variant<TableCheck, std::string>;
+  // A finished check, the line that is no row, or the error that ended the check as the
+  // error box shows it.
+  using Outcome = std::variant<TableCheck, TableReadingMistake, std::string>;
   void Finished();
 
   RootExplainer& explainer_;

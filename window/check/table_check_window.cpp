@@ -11,12 +11,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTextBlock>
 #include <QVBoxLayout>
 
 #include "window/chart/save_file_dialog.h"
 #include "window/check/check_status_look.h"
+#include "window/check/checked_rows_model.h"
 #include "window/explain/root_explainer.h"
 
 namespace rootscan {
@@ -26,6 +27,10 @@ namespace {
 // Room for a table of a dozen rows and its reasons side by side with their numbers.
 constexpr QSize kPreferredSize(820, 640);
 constexpr int kTextHeight = 200, kRowsHeight = 320;
+// Rows measured for their wrapped verdicts: far more than a student's table has, and few
+// enough to measure in a moment. A longer table shows each verdict on one line, whole in its
+// tooltip.
+constexpr int kWrappedRows = 500;
 // A student's table is a few kilobytes; a file far beyond that is not one.
 constexpr qint64 kLargestFile = 4 << 20;
 
@@ -40,7 +45,8 @@ TableCheckWindow::TableCheckWindow(QWidget* parent)
       open_(new QPushButton(QStringLiteral("Открыть…"))),
       check_(new QPushButton(QStringLiteral("Проверить"))),
       copy_(new QPushButton(QStringLiteral("Копировать"))),
-      rows_(new QTableWidget),
+      rows_(new QTableView),
+      model_(new CheckedRowsModel(this)),
       subject_(new QLabel),
       summary_(new QLabel) {
   setWindowTitle(QStringLiteral("Проверка таблицы"));
@@ -58,13 +64,11 @@ TableCheckWindow::TableCheckWindow(QWidget* parent)
                      "n и x, для деления пополам и хорд n, a, b и x"));
   for (const MethodId method : kAllMethods)
     method_->addItem(QString::fromUtf8(MethodRussianName(method)), static_cast<int>(method));
+  rows_->setModel(model_);
   rows_->verticalHeader()->setVisible(false);
   rows_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   // A selected row would hide its tint; «Копировать» copies the whole check.
   rows_->setSelectionMode(QAbstractItemView::NoSelection);
-  // A long reason wraps within the window's width instead of running off to the right.
-  rows_->setWordWrap(true);
-  rows_->setTextElideMode(Qt::ElideNone);
   subject_->setWordWrap(true);
   summary_->setWordWrap(true);
   summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -117,10 +121,10 @@ TableCheckWindow::TableCheckWindow(QWidget* parent)
           [this] { emit CheckAsked(text_->toPlainText(), Method()); });
   connect(copy_, &QPushButton::clicked, this,
           [this] { QApplication::clipboard()->setText(copied_); });
-  // A check shown beside a table or a method it was not made for would mislead.
   // A narrower or wider window wraps the verdicts anew.
-  connect(rows_->horizontalHeader(), &QHeaderView::sectionResized, rows_,
-          &QTableWidget::resizeRowsToContents);
+  connect(rows_->horizontalHeader(), &QHeaderView::sectionResized, this,
+          &TableCheckWindow::FitRows);
+  // A check shown beside a table or a method it was not made for would mislead.
   connect(text_, &QPlainTextEdit::textChanged, this, &TableCheckWindow::Clear);
   connect(method_, &QComboBox::currentIndexChanged, this, &TableCheckWindow::Clear);
 }
@@ -134,9 +138,7 @@ void TableCheckWindow::SelectMethod(MethodId method) {
 }
 
 void TableCheckWindow::Clear() {
-  rows_->clear();
-  rows_->setRowCount(0);
-  rows_->setColumnCount(0);
+  model_->Clear();
   subject_->clear();
   summary_->clear();
   summary_->setStyleSheet(QString());
@@ -160,40 +162,32 @@ void TableCheckWindow::ShowCheck(const ShownCheck& check) {
   Clear();
   check_->setEnabled(true);
   subject_->setText(check.subject);
-  QStringList header;
-  for (const std::string& name : check.rows.header)
-    header << QString::fromStdString(name);
-  rows_->setColumnCount(static_cast<int>(header.size()));
-  rows_->setHorizontalHeaderLabels(header);
-  rows_->setRowCount(static_cast<int>(check.rows.rows.size()));
-  for (std::size_t row = 0; row < check.rows.rows.size(); ++row) {
-    const std::optional<RowStatus> status = check.statuses.at(row);
-    for (std::size_t column = 0; column < check.rows.rows[row].size(); ++column) {
-      const QString text = QString::fromStdString(check.rows.rows[row][column]);
-      auto* item = new QTableWidgetItem(text);
-      if (status)
-        item->setBackground(RowStatusTint(*status));
-      // A reason may be longer than its column: the pointer shows it whole.
-      item->setToolTip(text);
-      rows_->setItem(static_cast<int>(row), static_cast<int>(column), item);
-    }
-  }
+  model_->Show(check.rows, check.statuses);
   // The numbers as wide as they are written; the verdicts take the rest, on more lines
   // where they need them.
   QHeaderView* columns = rows_->horizontalHeader();
-  for (int column = 0; column + 1 < rows_->columnCount(); ++column)
+  const int columnCount = model_->columnCount();
+  for (int column = 0; column + 1 < columnCount; ++column)
     columns->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-  if (rows_->columnCount() > 0)
-    columns->setSectionResizeMode(rows_->columnCount() - 1, QHeaderView::Stretch);
-  rows_->resizeRowsToContents();
+  if (columnCount > 0)
+    columns->setSectionResizeMode(columnCount - 1, QHeaderView::Stretch);
+  FitRows();
   // No cell framed as current: every row reads alike but for its tint.
-  rows_->setCurrentItem(nullptr);
+  rows_->setCurrentIndex({});
   QStringList end;
   for (const std::string& line : check.endLines)
     end << QString::fromStdString(line);
   summary_->setText(end.join(QLatin1Char('\n')));
   copied_ = QString::fromStdString(check.copied);
   copy_->setEnabled(true);
+}
+
+void TableCheckWindow::FitRows() {
+  const bool wrapped = model_->rowCount() <= kWrappedRows;
+  rows_->setWordWrap(wrapped);
+  rows_->setTextElideMode(wrapped ? Qt::ElideNone : Qt::ElideRight);
+  if (wrapped)
+    rows_->resizeRowsToContents();
 }
 
 void TableCheckWindow::ShowMistake(int line, const QString& message) {

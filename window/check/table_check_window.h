@@ -19,9 +19,11 @@ class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace rootscan {
+
+class CheckedRowsModel;
 
 // A check as the window shows it, its texts already written.
 struct ShownCheck {
@@ -68,7 +70,7 @@ class TableCheckWindow : public QWidget {
   QPushButton* OpenButton() const { return open_; }
   QPushButton* CheckButton() const { return check_; }
   QPushButton* CopyButton() const { return copy_; }
-  QTableWidget* Rows() const { return rows_; }
+  QTableView* Rows() const { return rows_; }
   QLabel* Subject() const { return subject_; }
   // The stopping and answer lines, or the line that is no row.
   QLabel* Summary() const { return summary_; }
@@ -78,6 +80,8 @@ class TableCheckWindow : public QWidget {
 
  private:
   void MarkLine(int line);
+  // Wraps the verdicts anew within their column, on a table short enough to measure.
+  void FitRows();
   void Clear();
 
   QPlainTextEdit* text_;
@@ -85,7 +89,8 @@ class TableCheckWindow : public QWidget {
   QPushButton* open_;
   QPushButton* check_;
   QPushButton* copy_;
-  QTableWidget* rows_;
+  QTableView* rows_;
+  CheckedRowsModel* model_;
   QLabel* subject_;
   QLabel* summary_;
   QString copied_;

@@ -8,15 +8,17 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QToolTip>
 
 #include "../form/form_fixture.h"
 #include "solver/methods/method_id.h"
@@ -140,27 +142,48 @@ bool RunCheck(TableCheckWindow& window) {
       20000);
 }
 
-int ColumnOf(QTableWidget* table, const QString& header) {
-  for (int column = 0; column < table->columnCount(); ++column) {
-    if (table->horizontalHeaderItem(column)->text() == header)
+int ColumnOf(QTableView* table, const QString& header) {
+  for (int column = 0; column < table->model()->columnCount(); ++column) {
+    if (table->model()->headerData(column, Qt::Horizontal).toString() == header)
       return column;
   }
   return -1;
 }
 
-QString Cell(QTableWidget* table, int row, const QString& header) {
-  const int column = ColumnOf(table, header);
-  return column < 0 || table->item(row, column) == nullptr ? QString()
-                                                           : table->item(row, column)->text();
+QModelIndex CellIndex(QTableView* table, int row, const QString& header) {
+  return table->model()->index(row, ColumnOf(table, header));
+}
+
+// The text the cell shows.
+QString Cell(QTableView* table, int row, const QString& header) {
+  return CellIndex(table, row, header).data().toString();
+}
+
+// The tooltip the cell shows once the pointer rests on it: the event Qt sends after the
+// rest, sent at once (under the offscreen platform the pointer may land on the main window,
+// which lies beneath at the same place).
+QString CellTooltip(QTableView* table, const QModelIndex& index) {
+  table->scrollTo(index);
+  const QPoint at = table->visualRect(index).center();
+  QHelpEvent rest(QEvent::ToolTip, at, table->viewport()->mapToGlobal(at));
+  QApplication::sendEvent(table->viewport(), &rest);
+  if (!QTest::qWaitFor([] { return QToolTip::isVisible(); }, 3000))
+    return {};
+  return QToolTip::text();
+}
+
+int RowCount(QTableView* table) {
+  return table->model()->rowCount();
 }
 
 // The colour row `row` is drawn in: a pixel of its first cell inside the padding, where no
 // text or grid line is.
-QColor RowColour(QTableWidget* table, int row) {
-  table->scrollToItem(table->item(row, 0));
+QColor RowColour(QTableView* table, int row) {
+  const QModelIndex first = table->model()->index(row, 0);
+  table->scrollTo(first);
   QTest::qWait(0);
   const QImage image = table->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-  const QRect cell = table->visualItemRect(table->item(row, 0));
+  const QRect cell = table->visualRect(first);
   return image.pixelColor(cell.left() + 1, cell.top() + 2);
 }
 
@@ -203,8 +226,8 @@ class TableCheckWindowTest : public QObject {
     QCOMPARE(shown->presenter.messages, QStringList());
     QCOMPARE(shown->presenter.errors, QStringList());
 
-    QTableWidget* rows = window->Rows();
-    QCOMPARE(rows->rowCount(), 4);
+    QTableView* rows = window->Rows();
+    QCOMPARE(RowCount(rows), 4);
     // x₀ is where the method starts: nothing in it is judged.
     QVERIFY2(Plain(RowColour(rows, 0)), qPrintable(RowColour(rows, 0).name()));
     QVERIFY2(Greenish(RowColour(rows, 1)), qPrintable(RowColour(rows, 1).name()));
@@ -240,8 +263,8 @@ class TableCheckWindowTest : public QObject {
     Paste(*window, kWrongSignTable);
     QVERIFY(Pick(*window, MethodId::kNewton));
     QVERIFY(RunCheck(*window));
-    QTableWidget* rows = window->Rows();
-    QCOMPARE(rows->rowCount(), 3);
+    QTableView* rows = window->Rows();
+    QCOMPARE(RowCount(rows), 3);
     QVERIFY2(Plain(RowColour(rows, 0)), qPrintable(RowColour(rows, 0).name()));
     QVERIFY2(Orange(RowColour(rows, 1)), qPrintable(RowColour(rows, 1).name()));
     const QString verdict = Cell(rows, 1, QStringLiteral("Итог"));
@@ -252,7 +275,7 @@ class TableCheckWindowTest : public QObject {
     QVERIFY2(verdict.startsWith(QStringLiteral("ошибка метода")), qPrintable(verdict));
     QVERIFY2(verdict.contains(QStringLiteral("знак")), qPrintable(verdict));
     // The whole verdict reads in its tooltip, however narrow the column.
-    QCOMPARE(rows->item(1, ColumnOf(rows, QStringLiteral("Итог")))->toolTip(), verdict);
+    QCOMPARE(CellTooltip(rows, CellIndex(rows, 1, QStringLiteral("Итог"))), verdict);
   }
 
   void TooFewDigitsIsBlue() {
@@ -262,8 +285,8 @@ class TableCheckWindowTest : public QObject {
     Paste(*window, kShortTable);
     QVERIFY(Pick(*window, MethodId::kNewton));
     QVERIFY(RunCheck(*window));
-    QTableWidget* rows = window->Rows();
-    QCOMPARE(rows->rowCount(), 3);
+    QTableView* rows = window->Rows();
+    QCOMPARE(RowCount(rows), 3);
     QVERIFY2(Bluish(RowColour(rows, 1)), qPrintable(RowColour(rows, 1).name()));
     QVERIFY2(Greenish(RowColour(rows, 2)), qPrintable(RowColour(rows, 2).name()));
     const CliAnswer cli = CliCheck(kShortTable, MethodId::kNewton, QStringLiteral("0,0001"));
@@ -278,7 +301,7 @@ class TableCheckWindowTest : public QObject {
     Paste(*window, kNotARowTable);
     QVERIFY(Pick(*window, MethodId::kNewton));
     QVERIFY(RunCheck(*window));
-    QCOMPARE(window->Rows()->rowCount(), 0);
+    QCOMPARE(RowCount(window->Rows()), 0);
     QVERIFY(!window->CopyButton()->isEnabled());
     const QString told = window->Summary()->text();
     QVERIFY2(told.startsWith(QStringLiteral("Строка 3")), qPrintable(told));
@@ -357,7 +380,7 @@ class TableCheckWindowTest : public QObject {
     // In the message box, as a field's mistake is told; nothing is checked.
     QCOMPARE(shown->presenter.messages.size(), 1);
     QCOMPARE(shown->presenter.errors, QStringList());
-    QCOMPARE(window->Rows()->rowCount(), 0);
+    QCOMPARE(RowCount(window->Rows()), 0);
     QVERIFY(window->CheckButton()->isEnabled());
     QVERIFY(!window->CopyButton()->isEnabled());
     // The command line's words, with its status for a message.
@@ -390,7 +413,7 @@ class TableCheckWindowTest : public QObject {
     QCOMPARE(window->TableText()->toPlainText(), kSlipTable);
     QVERIFY(Pick(*window, MethodId::kNewton));
     QVERIFY(RunCheck(*window));
-    QCOMPARE(window->Rows()->rowCount(), 4);
+    QCOMPARE(RowCount(window->Rows()), 4);
     QVERIFY(Reddish(RowColour(window->Rows(), 2)));
 
     // A file that is not there is told in the error box, naming it; the box keeps its text.
@@ -422,10 +445,10 @@ class TableCheckWindowTest : public QObject {
     Paste(*window, kWrongSignTable);
     QVERIFY(QTest::qWaitFor([&] { return window->CheckButton()->isEnabled(); }, 20000));
     QTest::qWait(50);
-    QCOMPARE(window->Rows()->rowCount(), 0);
+    QCOMPARE(RowCount(window->Rows()), 0);
     QVERIFY(!window->CopyButton()->isEnabled());
     QVERIFY(RunCheck(*window));
-    QCOMPARE(window->Rows()->rowCount(), 3);
+    QCOMPARE(RowCount(window->Rows()), 3);
   }
 };
 
