@@ -86,6 +86,12 @@ class ChordsPoints final : public RowJudge {
     RowJudgement judgement;
     const Span x0 = XOf(table_, 0);
     const Span x1 = XOf(table_, 1);
+    // Where x_1 is the root to its digits, the chord's line meets the graph at x_1 itself
+    // and tells nothing of the fixed end.
+    if (SignOver(f_, x1) == 0) {
+      judgement.start = StartRow::kNoFixedEnd;
+      return judgement;
+    }
     const auto found = StepRange(
         [&](const std::vector<Extended>& v) {
           const auto c = FixedEnd(f_, v[0], v[1]);

@@ -162,6 +162,7 @@ std::variant<StudentTable, TableReadingMistake> ReadStudentTable(std::string_vie
   StudentTable table;
   std::optional<Layout> layout;
   bool headerSeen = false;
+  bool programsCsv = false;
   int lineNumber = 0;
   std::size_t start = 0;
   while (start <= text.size()) {
@@ -173,6 +174,7 @@ std::variant<StudentTable, TableReadingMistake> ReadStudentTable(std::string_vie
       continue;
     if (!headerSeen && table.rows.empty() && line == kProgramCsvHeader) {
       headerSeen = true;
+      programsCsv = true;
       decimalSeparator = '.';
       layout = LayoutOfHeader(Cells(line, decimalSeparator));
       continue;
@@ -202,9 +204,11 @@ std::variant<StudentTable, TableReadingMistake> ReadStudentTable(std::string_vie
           return TableReadingMistake{lineNumber, CheckMissingCellText(c + 1)};
         continue;
       }
-      const std::optional<WrittenNumber> number = ReadWrittenNumber(cells[c], decimalSeparator);
+      std::optional<WrittenNumber> number = ReadWrittenNumber(cells[c], decimalSeparator);
       if (!number)
         return TableReadingMistake{lineNumber, CheckNotANumberText(cells[c])};
+      if (programsCsv)
+        TakeAsExact(*number);
       switch (column) {
         case Column::kA:
           row.a = number;

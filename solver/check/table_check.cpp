@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "solver/check/answer_check.h"
+#include "solver/check/column_check.h"
 #include "solver/check/row_judge.h"
 #include "solver/check/stopping_check.h"
 #include "solver/texts/check_texts.h"
@@ -109,6 +110,13 @@ TableCheck CheckStudentTable(const Equation& equation, MethodId method, const St
         row.expected = judgement.expected->Middle();
     } else if (JudgeBracket(judgement, student, separator, row)) {
       JudgeX(judgement, student.x, row);
+    }
+    // The other columns, where x_n is right or given: a mistake counts once.
+    if (row.status == RowStatus::kOk) {
+      if (auto reason = CheckColumns(equation, table, i, separator)) {
+        row.status = RowStatus::kOff;
+        row.reason = std::move(*reason);
+      }
     }
     // Too coarse to matter only where the row is otherwise right: a slip is told first.
     if (row.judged && row.status == RowStatus::kOk && !(row.givenHalfUnit < tolerance)) {

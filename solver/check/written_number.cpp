@@ -1,6 +1,8 @@
 #include "solver/check/written_number.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace rootscan {
@@ -9,6 +11,12 @@ namespace {
 
 bool IsDigit(char c) {
   return c >= '0' && c <= '9';
+}
+
+// Two units of the last place of x.
+Extended Floor(Extended x) {
+  const Extended magnitude = std::fabs(x);
+  return 2 * (std::nextafter(magnitude, std::numeric_limits<Extended>::infinity()) - magnitude);
 }
 
 }  // namespace
@@ -69,8 +77,14 @@ std::optional<WrittenNumber> ReadWrittenNumber(std::string_view text, char decim
   // number to its decimal value, as a literal would be.
   const long place = exponent - decimals;
   const Extended power = std::pow(10.0L, static_cast<Extended>(std::labs(place)));
-  const Extended halfUnit = place >= 0 ? 0.5L * power : 0.5L / power;
+  // Digits beyond extended precision (the program's CSV writes 21) are read to the nearest
+  // extended number: the value then stands for its two neighbours' worth.
+  const Extended halfUnit = std::max(place >= 0 ? 0.5L * power : 0.5L / power, Floor(value));
   return WrittenNumber{written, value, halfUnit};
+}
+
+void TakeAsExact(WrittenNumber& number) {
+  number.halfUnit = Floor(number.value);
 }
 
 Span SpreadOf(const WrittenNumber& number) {

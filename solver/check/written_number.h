@@ -18,9 +18,13 @@ struct Span {
 };
 
 // Digits with one optional decimal separator and an optional exponent ("1,5e-3"), an
-// optional sign ("-" or "−"); half a unit of the last written digit goes with it. Nothing
-// for any other text.
+// optional sign ("-" or "−"); half a unit of the last written digit goes with it (never
+// less than two units of the extended number's last place). Nothing for any other text.
 std::optional<WrittenNumber> ReadWrittenNumber(std::string_view text, char decimalSeparator);
+
+// A number a program wrote with every digit it had (the program's own CSV, whose "%.21Lg"
+// drops trailing zeros): exact to extended precision, whatever digits it shows.
+void TakeAsExact(WrittenNumber& number);
 
 Span SpreadOf(const WrittenNumber& number);
 bool Meet(const Span& a, const Span& b);

@@ -120,6 +120,20 @@ std::string DigitsReason(Extended halfUnit, Extended tolerance, char separator) 
          ") не меньше точности " + ExactNumberText(tolerance, separator) + ", остановку не решить";
 }
 
+std::string ColumnSlipReason(CheckedColumn column, const std::string& right) {
+  const char* name = column == CheckedColumn::kValue   ? "f(xₙ)"
+                     : column == CheckedColumn::kSlope ? "f′(xₙ)"
+                                                       : "|xₙ − xₙ₋₁|";
+  return std::string(name) + " записано неверно: должно быть " + right;
+}
+
+std::string CheckColumnValueText(Extended value, Extended halfUnit, char separator) {
+  const int decimals = DecimalsOfHalfUnit(halfUnit);
+  if (value != 0 && std::fabs(value) < 100 * std::pow(10.0L, -decimals))
+    return ShortNumberText(value, separator);
+  return Written(value, decimals, separator);
+}
+
 std::string ExpectedText(const CheckedRow& row, char separator) {
   if (!row.expected)
     return "";

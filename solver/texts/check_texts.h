@@ -35,6 +35,14 @@ std::string BracketSlipReason(Extended a, Extended b, int decimals, char separat
 std::string UndefinedStepReason();
 std::string DigitsReason(Extended halfUnit, Extended tolerance, char separator);
 
+// The columns besides x_n a row may carry.
+enum class CheckedColumn { kValue, kSlope, kStep };
+// "f(xₙ) записано неверно: должно быть 1,86e-04".
+std::string ColumnSlipReason(CheckedColumn column, const std::string& right);
+// A column's right value, as finely as the student wrote theirs: fixed as long as that
+// keeps three significant digits, else in the exponent form.
+std::string CheckColumnValueText(Extended value, Extended halfUnit, char separator);
+
 // The expected value as finely as the student wrote the given one, one digit more where
 // that would read as the given.
 std::string ExpectedText(const CheckedRow& row, char separator);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <ostream>
 #include <string>
 #include <variant>
@@ -125,7 +126,9 @@ INSTANTIATE_TEST_SUITE_P(
                  ',',
                  {-1, 0, 1},
                  {2.10000000000000000004L, 3, 2.09455148154232659148L},
-                 {0.5e-20L, 0.5L, 0.5e-20L},
+                 // Exact to extended precision (two units of the last place), even "3".
+                 {2 * (std::nextafter(2.1L, 3.0L) - 2.1L), 2 * (std::nextafter(3.0L, 4.0L) - 3),
+                  2 * (std::nextafter(2.1L, 3.0L) - 2.1L)},
                  false,
                  true},
         ReadCase{"details_table_copied",
@@ -187,39 +190,100 @@ INSTANTIATE_TEST_SUITE_P(
                     "комбинированного"}),
     [](const auto& info) { return info.param.name; });
 
-// «Подробности» as it is copied (its cells apart by tabs) reads back as a table whose every
-// row is right, for each method that shows its points there.
-TEST(Reading, TheDetailsTableOfEachRunChecksRight) {
-  const Equation equation = Equation::Parse("x^3-2x-5=0", ',');
-  const MethodStart start{2, 2.2L, 3, 1e-6L};
-  for (const MethodId method : {MethodId::kNewton, MethodId::kSecant, MethodId::kSecantBracket,
-                                MethodId::kIteration, MethodId::kBisection, MethodId::kChords}) {
-    SCOPED_TRACE(MethodKey(method));
-    MethodReport report;
-    report.run = RunMethodKeepingFaults(method, EquationFunction(equation), start);
-    const TextTable details = IterationTable(report, ',');
-    std::string text;
-    for (const auto& row : {details.header}) {
-      for (std::size_t c = 0; c < row.size(); ++c)
-        text += (c ? "\t" : "") + row[c];
-      text += "\n";
-    }
-    for (const auto& row : details.rows) {
-      for (std::size_t c = 0; c < row.size(); ++c)
-        text += (c ? "\t" : "") + row[c];
-      text += "\n";
-    }
-    const auto read = ReadStudentTable(text, method, ',');
-    ASSERT_TRUE(std::holds_alternative<StudentTable>(read)) << text;
-    const TableCheck check =
-        CheckStudentTable(equation, method, std::get<StudentTable>(read), start.tolerance);
-    ASSERT_EQ(check.rows.size(), details.rows.size());
-    for (const CheckedRow& row : check.rows)
-      EXPECT_EQ(row.status, RowStatus::kOk) << "row " << row.n << ": " << row.reason << "\n"
-                                            << text;
-    EXPECT_EQ(check.stopping, StoppingVerdict::kOk);
-    ASSERT_TRUE(check.root);
+const MethodStart kCubicStart{2, 2.2L, 3, 1e-6L};
+
+Equation Cubic() {
+  return Equation::Parse("x^3-2x-5=0", ',');
+}
+
+// «Подробности» as it is copied: its cells apart by tabs, its header first.
+std::string DetailsText(MethodId method) {
+  MethodReport report;
+  report.run = RunMethodKeepingFaults(method, EquationFunction(Cubic()), kCubicStart);
+  const TextTable details = IterationTable(report, ',');
+  std::string text;
+  std::vector<std::vector<std::string>> lines = {details.header};
+  lines.insert(lines.end(), details.rows.begin(), details.rows.end());
+  for (const auto& row : lines) {
+    for (std::size_t c = 0; c < row.size(); ++c)
+      text += (c ? "\t" : "") + row[c];
+    text += "\n";
   }
+  return text;
+}
+
+// The CSV as window/explain/iteration_csv.cpp writes it: its header, 21 significant digits
+// with a point, the start's |Δx| left empty (error and bound left empty here).
+std::string CsvText(MethodId method) {
+  const MethodRun run = RunMethodKeepingFaults(method, EquationFunction(Cubic()), kCubicStart);
+  const auto cell = [](Extended x) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.21Lg", x);
+    return std::string(text);
+  };
+  std::string csv = "n,x,f(x),step,error,bound\n";
+  if (run.beforeStart)
+    csv += "-1," + cell(run.beforeStart->x) + "," + cell(run.beforeStart->fx) + ",,,\n";
+  csv += "0," + cell(run.start->x) + "," + cell(run.start->fx) + ",,,\n";
+  for (const MethodStep& step : run.steps) {
+    csv += std::to_string(step.n) + "," + cell(step.x) + "," + cell(*step.fx) + "," +
+           cell(step.step) + ",,\n";
+  }
+  return csv;
+}
+
+TableCheck CheckText(const std::string& text, MethodId method) {
+  const auto read = ReadStudentTable(text, method, ',');
+  if (!std::holds_alternative<StudentTable>(read)) {
+    ADD_FAILURE() << std::get<TableReadingMistake>(read).message << "\n" << text;
+    return {};
+  }
+  return CheckStudentTable(Cubic(), method, std::get<StudentTable>(read), kCubicStart.tolerance);
+}
+
+const std::vector<MethodId> kPointMethods = {MethodId::kNewton,        MethodId::kSecant,
+                                             MethodId::kSecantBracket, MethodId::kIteration,
+                                             MethodId::kBisection,     MethodId::kChords};
+
+// The program's own tables read back right in every row and every column, for each method
+// that shows its points there.
+TEST(ProgramsOwnTable, ChecksRightInEveryRowAndColumn) {
+  for (const MethodId method : kPointMethods) {
+    for (const std::string& text : {DetailsText(method), CsvText(method)}) {
+      SCOPED_TRACE(std::string(MethodKey(method)) + ":\n" + text);
+      const TableCheck check = CheckText(text, method);
+      ASSERT_GT(check.rows.size(), 3u);
+      for (const CheckedRow& row : check.rows)
+        EXPECT_EQ(row.status, RowStatus::kOk) << "row " << row.n << ": " << row.reason;
+      EXPECT_EQ(check.stopping, StoppingVerdict::kOk);
+      EXPECT_TRUE(check.root);
+    }
+  }
+}
+
+// A wrong f(x_n) or |Δx| is a slip at its row even where x_n is right, told with the value.
+TEST(ProgramsOwnTable, AWrongColumnIsASlipAtItsRow) {
+  std::string text = DetailsText(MethodId::kNewton);
+  // Row 2 (the fourth line): f(x_2) with its sign turned.
+  std::size_t line = 0;
+  for (int k = 0; k < 3; ++k)
+    line = text.find('\n', line) + 1;
+  const std::size_t fx = text.find('\t', text.find('\t', line) + 1) + 1;
+  ASSERT_NE(text[fx], '-');
+  text.insert(fx, "-");
+  const TableCheck check = CheckText(text, MethodId::kNewton);
+  ASSERT_GT(check.rows.size(), 3u);
+  EXPECT_EQ(check.rows[2].status, RowStatus::kOff) << text;
+  EXPECT_EQ(check.rows[2].reason.rfind("f(xₙ) записано неверно: должно быть ", 0), 0u)
+      << check.rows[2].reason;
+  EXPECT_EQ(check.rows[3].status, RowStatus::kOk);
+  EXPECT_EQ(check.firstError, 2);
+
+  const TableCheck step =
+      CheckText("n\tx\t|Δx|\n0\t2,1\t\n1\t2,094568\t0,0045\n", MethodId::kNewton);
+  ASSERT_EQ(step.rows.size(), 2u);
+  EXPECT_EQ(step.rows[1].status, RowStatus::kOff);
+  EXPECT_EQ(step.rows[1].reason, "|xₙ − xₙ₋₁| записано неверно: должно быть 5,43e-03");
 }
 
 }  // namespace
