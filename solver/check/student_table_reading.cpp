@@ -208,7 +208,7 @@ std::variant<StudentTable, TableReadingMistake> ReadStudentTable(std::string_vie
       if (!number)
         return TableReadingMistake{lineNumber, CheckNotANumberText(cells[c])};
       if (programsCsv)
-        TakeAsExact(*number);
+        TakeAsWrittenByTheProgram(*number);
       switch (column) {
         case Column::kA:
           row.a = number;

@@ -70,10 +70,10 @@ TableCheck CheckStudentTable(const Equation& equation, MethodId method, const St
   for (std::size_t i = 0; i < std::min(GivenRows(method), table.rows.size()); ++i) {
     StudentRow& row = table.rows[i];
     if (row.a && row.b) {
-      row.a->halfUnit = 0;
-      row.b->halfUnit = 0;
+      TakeAsGiven(*row.a);
+      TakeAsGiven(*row.b);
     } else {
-      row.x.halfUnit = 0;
+      TakeAsGiven(row.x);
     }
   }
   // An end of [a, b] copied from the row before is as exact as the number it copies: "2"

@@ -83,8 +83,13 @@ std::optional<WrittenNumber> ReadWrittenNumber(std::string_view text, char decim
   return WrittenNumber{written, value, halfUnit};
 }
 
-void TakeAsExact(WrittenNumber& number) {
-  number.halfUnit = Floor(number.value);
+void TakeAsWrittenByTheProgram(WrittenNumber& number) {
+  number.halfUnit =
+      std::max(Floor(number.value), std::ldexp(std::fabs(number.value), -52));  // 2^-53 * 2
+}
+
+void TakeAsGiven(WrittenNumber& number) {
+  number.halfUnit = std::min(number.halfUnit, Floor(number.value));
 }
 
 Span SpreadOf(const WrittenNumber& number) {

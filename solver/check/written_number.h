@@ -22,9 +22,13 @@ struct Span {
 // less than two units of the extended number's last place). Nothing for any other text.
 std::optional<WrittenNumber> ReadWrittenNumber(std::string_view text, char decimalSeparator);
 
-// A number a program wrote with every digit it had (the program's own CSV, whose "%.21Lg"
-// drops trailing zeros): exact to extended precision, whatever digits it shows.
-void TakeAsExact(WrittenNumber& number);
+// A number of the program's own CSV: its 21 digits are more than it holds ("%.21Lg" drops
+// the trailing zeros, and Qt's formatting goes through a double on the way), so it stands
+// for a unit of a double's last place around it, whatever digits it shows.
+void TakeAsWrittenByTheProgram(WrittenNumber& number);
+// A number of the task itself (x_0, the first bracket), typed in: exact, as far as reading
+// it into an extended number allows.
+void TakeAsGiven(WrittenNumber& number);
 
 Span SpreadOf(const WrittenNumber& number);
 bool Meet(const Span& a, const Span& b);

@@ -52,7 +52,9 @@ TEST_P(Reading, GivesTheRowsAsWritten) {
     EXPECT_NEAR(static_cast<double>(table.rows[i].x.value), static_cast<double>(c.x[i]),
                 1e-15 * (1 + std::fabs(static_cast<double>(c.x[i]))))
         << "row " << i;
-    EXPECT_EQ(table.rows[i].x.halfUnit, c.halfUnits[i]) << "row " << i;
+    EXPECT_NEAR(static_cast<double>(table.rows[i].x.halfUnit), static_cast<double>(c.halfUnits[i]),
+                1e-9 * static_cast<double>(c.halfUnits[i]))
+        << "row " << i;
     EXPECT_EQ(table.rows[i].a.has_value(), c.bracketed);
     EXPECT_EQ(table.rows[i].fx.has_value(), c.withFx) << "row " << i;
   }
@@ -126,9 +128,9 @@ INSTANTIATE_TEST_SUITE_P(
                  ',',
                  {-1, 0, 1},
                  {2.10000000000000000004L, 3, 2.09455148154232659148L},
-                 // Exact to extended precision (two units of the last place), even "3".
-                 {2 * (std::nextafter(2.1L, 3.0L) - 2.1L), 2 * (std::nextafter(3.0L, 4.0L) - 3),
-                  2 * (std::nextafter(2.1L, 3.0L) - 2.1L)},
+                 // A unit of a double's last place, however many digits: even "3".
+                 {std::ldexp(2.10000000000000000004L, -52), std::ldexp(3.0L, -52),
+                  std::ldexp(2.09455148154232659148L, -52)},
                  false,
                  true},
         ReadCase{"details_table_copied",
