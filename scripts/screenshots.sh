@@ -1,7 +1,8 @@
 #!/bin/bash
 # Takes every picture the README shows, again, from the program as it is: each scene of
 # build/tests/window/screenshot_scene (the window after a solve, a zoomed and a deep-zoomed
-# chart, two equations with a marker's tooltip, «Подробности», the methods, the save dialog)
+# chart, two equations with a marker's tooltip, «Подробности», the methods, the save dialog,
+# a student's table checked)
 # runs under an X server of its own with a window manager, and each window is cut out with
 # its frame; the lab report's first page comes from rootscan --report through pdftoppm.
 #   scripts/screenshots.sh [OUTPUT_FOLDER]      (docs/ by default; the tree must be built)
@@ -150,6 +151,10 @@ capture '^Подробности$' "$work/methods-details.png"
 convert "$work/methods-window.png" -size 16x1 xc:white "$work/methods-details.png" \
   -background white -gravity north +append "$out/methods.png"
 echo "wrote $out/methods.png ($(identify -format '%wx%h' "$out/methods.png"))"
+end_scene
+
+run_scene check
+capture '^Проверка таблицы$' "$out/check.png"
 end_scene
 
 scene_folder=$documents run_scene dialog

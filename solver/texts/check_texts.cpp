@@ -144,27 +144,31 @@ std::string ExpectedText(const CheckedRow& row, char separator) {
   return text;
 }
 
-std::string CheckedRowLine(const CheckedRow& row, char separator) {
-  std::string line = std::to_string(row.n) + ": ";
+std::string CheckedRowVerdict(const CheckedRow& row, char separator) {
   if (!row.judged)
-    return line + row.reason;
+    return row.reason;
+  std::string verdict;
   switch (row.status) {
     case RowStatus::kOk:
-      return line + "верно";
+      return "верно";
     case RowStatus::kDigits:
-      return line + row.reason;
+      return row.reason;
     case RowStatus::kOff:
-      line += "ошибка";
+      verdict = "ошибка";
       break;
     case RowStatus::kMethod:
-      line += "ошибка метода";
+      verdict = "ошибка метода";
       break;
   }
   if (row.expected)
-    line += ": ожидалось " + ExpectedText(row, separator);
+    verdict += ": ожидалось " + ExpectedText(row, separator);
   if (!row.reason.empty())
-    line += " — " + row.reason;
-  return line;
+    verdict += " — " + row.reason;
+  return verdict;
+}
+
+std::string CheckedRowLine(const CheckedRow& row, char separator) {
+  return std::to_string(row.n) + ": " + CheckedRowVerdict(row, separator);
 }
 
 std::vector<std::string> CheckEndLines(const TableCheck& check, Extended tolerance,

@@ -47,6 +47,9 @@ std::string CheckColumnValueText(Extended value, Extended halfUnit, char separat
 // that would read as the given.
 std::string ExpectedText(const CheckedRow& row, char separator);
 
+// What a row's line says after its number: "верно", "ошибка: ожидалось 0,61906 —
+// арифметическая ошибка", "начальное приближение"; the window shows it beside the row.
+std::string CheckedRowVerdict(const CheckedRow& row, char separator);
 // "3: верно", "4: ошибка: ожидалось 0,61906 — арифметическая ошибка", "0: начальное
 // приближение".
 std::string CheckedRowLine(const CheckedRow& row, char separator);

@@ -3,11 +3,12 @@
 //   screenshot_scene SCENE
 // Once the scene is set, prints "ready" on standard output, preceded by "pointer X Y" when
 // the pointer is to rest at that point of the screen (a marker, the plot), and quits after
-// a minute. Scenes: window, zoomed, deep, typed, pole, explain, methods, dialog.
+// a minute. Scenes: window, zoomed, deep, typed, pole, explain, methods, dialog, check.
 #include <QApplication>
 #include <QChart>
 #include <QFileDialog>
 #include <QIcon>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QScreen>
@@ -20,6 +21,8 @@
 #include "solver/solver.h"
 #include "window/chart/chart_view.h"
 #include "window/chart/line_series.h"
+#include "window/check/table_check_command.h"
+#include "window/check/table_check_window.h"
 #include "window/explain/details_window.h"
 #include "window/explain/explanation_overlay.h"
 #include "window/explain/methods_panel.h"
@@ -186,6 +189,24 @@ int main(int argc, char** argv) {
     });
     shown->start(50);
     QTimer::singleShot(0, [&form] { form.Chart1->SaveChart(); });
+  } else if (std::strcmp(scene, "check") == 0) {
+    // A student's Newton table for x³ − 2x − 5 = 0 from 2: a slip at n = 2, the next step
+    // taken right from it, and one step more than the stopping test asked for.
+    form.SetEquation(rootscan::Equation::Parse("x^3-2x-5=0", ','));
+    form.Edit1->setText(QStringLiteral("1"));
+    form.Edit2->setText(QStringLiteral("3"));
+    Solve(form, "0,01");
+    form.TableCheck->Open();
+    rootscan::TableCheckWindow* check = form.TableCheck->Window();
+    check->move(form.frameGeometry().right() + 24, 24);
+    check->TableText()->setPlainText(QStringLiteral(
+        "n\tx\n0\t2,000000\n1\t2,100000\n2\t2,094586\n3\t2,0945515\n4\t2,0945515\n"));
+    check->SelectMethod(rootscan::MethodId::kNewton);
+    QTest::mouseClick(check->CheckButton(), Qt::LeftButton);
+    if (!QTest::qWaitFor([check] { return check->CopyButton()->isEnabled(); }, 20000))
+      return 1;
+    Settle();
+    Ready(form);
   } else {
     std::fprintf(stderr, "unknown scene %s\n", scene);
     return 64;

@@ -31,14 +31,11 @@ QString WithDefaultSuffix(const QString& path, const QString& suffix) {
   return path + QLatin1Char('.') + suffix;
 }
 
-QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& filter) {
-  QFileDialog dialog(parent, caption, QString(), filter);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  // A bare name gets the first type of the filter, and the dialog asks before it replaces
-  // a file of that full name.
-  dialog.setDefaultSuffix(DefaultSuffix(filter));
-  // Qt's own dialog opens at a size that cuts the size, type and date to "14,...KiB":
-  // wider, within the screen, and those columns as wide as what they show.
+namespace {
+
+// Qt's own dialog opens at a size that cuts the size, type and date to "14,...KiB": wider,
+// within the screen, and those columns as wide as what they show.
+QString RunWide(QFileDialog& dialog, QWidget* parent) {
   const QScreen* screen = parent != nullptr ? parent->screen() : QGuiApplication::primaryScreen();
   const QSize room = screen != nullptr ? screen->availableGeometry().size() * 9 / 10 : kDialogSize;
   dialog.resize(kDialogSize.boundedTo(room).expandedTo(dialog.minimumSizeHint()));
@@ -50,6 +47,24 @@ QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& 
       header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
   }
   return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+}
+
+}  // namespace
+
+QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& filter) {
+  QFileDialog dialog(parent, caption, QString(), filter);
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  // A bare name gets the first type of the filter, and the dialog asks before it replaces
+  // a file of that full name.
+  dialog.setDefaultSuffix(DefaultSuffix(filter));
+  return RunWide(dialog, parent);
+}
+
+QString AskOpenFileName(QWidget* parent, const QString& caption, const QString& filter) {
+  QFileDialog dialog(parent, caption, QString(), filter);
+  dialog.setAcceptMode(QFileDialog::AcceptOpen);
+  dialog.setFileMode(QFileDialog::ExistingFile);
+  return RunWide(dialog, parent);
 }
 
 }  // namespace rootscan

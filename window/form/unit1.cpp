@@ -10,6 +10,7 @@
 #include "solver/solver.h"
 #include "window/chart/line_series.h"
 #include "window/chart/true_curve.h"
+#include "window/check/table_check_command.h"
 #include "window/explain/marker_key.h"
 #include "window/explain/root_explainer.h"
 #include "window/form/entry_field.h"
@@ -34,6 +35,12 @@ TForm1::TForm1(MessagePresenter& messages, const Equation& equation, QWidget* pa
   SetEquation(equation);  // Label6, the readout and the grey curve show it from the start
   Explainer = new RootExplainer(*Chart1, *Series1, *Memo1, *this);
   Report = new LabReport(*Chart1, *Memo1, *Explainer, *this);
+  TableCheck = new TableCheckCommand(
+      *Explainer, messages_,
+      [this] {
+        return CheckInputs{equation_, Edit4->text().toStdString(), decimalSeparator_};
+      },
+      *this);
   new MethodCaption(*widget(), *Explainer);
   // What the markers' colours and the axis marks mean, after «Подробности».
   Chart1->AddMenuAction(MakeMarkerKeyAction(*this));

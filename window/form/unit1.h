@@ -25,6 +25,7 @@ class EquationLines;
 class LabReport;
 class LineSeries;
 class RootExplainer;
+class TableCheckCommand;
 
 class TForm1 : public QScrollArea {
   Q_OBJECT
@@ -65,6 +66,9 @@ class TForm1 : public QScrollArea {
   RootExplainer* Explainer;
   // «Сохранить отчёт…»: the latest solve as a lab report.
   LabReport* Report;
+  // «Проверить таблицу…»: a student's iteration table checked against this window's
+  // equation and tolerance.
+  TableCheckCommand* TableCheck;
 
   // The equation that solves use: the window's first until the user edits Label6.
   const Equation& CurrentEquation() const { return equation_; }

@@ -68,11 +68,12 @@ QStringList ContextMenuTexts(QWidget& widget) {
 }
 
 // The texts of the menu's standard actions, those of Qt: all but the program's own
-// «Подробности», «Метод уточнения» and «Сохранить отчёт…».
+// «Подробности», «Метод уточнения», «Сохранить отчёт…» and «Проверить таблицу…».
 QStringList StandardTexts(QStringList texts) {
   texts.removeAll(QStringLiteral("Подробности"));
   texts.removeAll(QStringLiteral("Метод уточнения"));
   texts.removeAll(QStringLiteral("Сохранить отчёт…"));
+  texts.removeAll(QStringLiteral("Проверить таблицу…"));
   return texts;
 }
 
