@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "cli/table_check_output.h"
+#include "solver/check/check_tolerance.h"
 #include "solver/check/table_check.h"
 #include "solver/texts/check_texts.h"
 
@@ -46,17 +47,12 @@ int RunCheckCommand(const CommandLine& commandLine, char separator) {
                  std::strerror(errno != 0 ? errno : EIO));
     return kErrorShown;
   }
-  // Read as the window reads its tolerance field.
-  Extended tolerance = 0;
-  try {
-    tolerance = TextToNumber(commandLine.checkTolerance, separator);
-  } catch (const Exception&) {
-    tolerance = 0;
-  }
-  if (!(tolerance > 0)) {
+  const std::optional<Extended> read = ReadCheckTolerance(commandLine.checkTolerance, separator);
+  if (!read) {
     std::fprintf(stderr, "%s\n", CheckToleranceMistakeText(commandLine.checkTolerance).c_str());
     return kMessageShown;
   }
+  const Extended tolerance = *read;
   const auto table = ReadStudentTable(*text, commandLine.method, separator);
   if (const auto* mistake = std::get_if<TableReadingMistake>(&table)) {
     std::fprintf(stderr, "%s\n", CheckReadingMistakeLine(*mistake).c_str());

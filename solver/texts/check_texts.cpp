@@ -63,7 +63,7 @@ std::string CheckReadingMistakeLine(const TableReadingMistake& mistake) {
 }
 
 std::string CheckToleranceMistakeText(const std::string& text) {
-  return "Точность «" + text + "» — не положительное число";
+  return "Погрешность «" + text + "» — не положительное число";
 }
 
 std::string WrongFormulaReason(WrongFormula formula) {

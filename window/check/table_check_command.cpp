@@ -5,6 +5,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <exception>
 
+#include "solver/check/check_tolerance.h"
 #include "solver/solver.h"
 #include "solver/texts/check_texts.h"
 #include "window/check/shown_check.h"
@@ -46,18 +47,14 @@ void TableCheckCommand::Check(const QString& table, MethodId method) {
   // error box, as from any handler of the window.
   RunHandler(messages_, [&] {
     const CheckInputs inputs = inputs_();
-    // The tolerance as a solve reads its field; one that is no positive number is told as an
-    // input message, in the command line's words.
-    Extended tolerance = 0;
-    try {
-      tolerance = TextToNumber(inputs.tolerance, inputs.separator);
-    } catch (const Exception&) {
-      tolerance = 0;
-    }
-    if (!(tolerance > 0)) {
+    // One that is no positive number is told as an input message, in the command line's
+    // words.
+    const std::optional<Extended> read = ReadCheckTolerance(inputs.tolerance, inputs.separator);
+    if (!read) {
       messages_.ShowMessage(QString::fromStdString(CheckToleranceMistakeText(inputs.tolerance)));
       return;
     }
+    const Extended tolerance = *read;
     askedTable_ = table;
     askedMethod_ = method;
     askedInputs_ = inputs;
