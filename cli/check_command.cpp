@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "cli/exit_status.h"
 #include "cli/table_check_output.h"
 #include "solver/check/check_tolerance.h"
 #include "solver/check/table_check.h"
@@ -14,8 +15,6 @@
 namespace rootscan {
 
 namespace {
-
-constexpr int kChecked = 0, kMessageShown = 1, kErrorShown = 2;
 
 std::optional<std::string> ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -66,7 +65,7 @@ int RunCheckCommand(const CommandLine& commandLine, char separator) {
     for (const std::string& line : CheckLines(check, tolerance, separator))
       std::printf("%s\n", line.c_str());
   }
-  return kChecked;
+  return kDone;
 }
 
 }  // namespace rootscan

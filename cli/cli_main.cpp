@@ -9,6 +9,7 @@
 #include "cli/check_command.h"
 #include "cli/command_line.h"
 #include "cli/console_view.h"
+#include "cli/exit_status.h"
 #include "cli/json_report.h"
 #include "cli/method_table.h"
 #include "regional/locale_decimal_separator.h"
@@ -16,18 +17,6 @@
 #include "solver/methods/method_comparison.h"
 #include "solver/solver.h"
 #include "solver/texts/explanation_lines.h"
-
-namespace {
-
-enum ExitStatus {
-  kDone = 0,
-  kMessageShown = 1,
-  kErrorShown = 2,
-  kUsageMistake = 64,  // EX_USAGE
-  kCannotWrite = 74,   // EX_IOERR
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
   using namespace rootscan;
