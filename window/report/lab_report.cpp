@@ -4,6 +4,10 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
+#include <functional>
 
 #include "solver/methods/equation_function.h"
 #include "window/chart/chart_view.h"
@@ -13,13 +17,41 @@
 
 namespace rootscan {
 
+namespace {
+
+// A save shorter than this shows no dialog, as a solve does.
+constexpr int kProgressDelayMs = 250;
+constexpr int kProgressEveryMs = 50;
+
+// The methods run on the equation the explanation's records refine (none, no records), on
+// the sign changes the report shows them on: on thousands of lines, measuring them all would
+// take minutes for tables the report leaves out. Each one done is counted; false once
+// `keepGoing` says so.
+bool AddMethods(SolveForReport& report, const std::function<bool()>& keepGoing,
+                std::atomic<int>* done) {
+  if (!report.explanation.equation)
+    return true;
+  const EquationFunction f(*report.explanation.equation);
+  for (std::size_t n = 0; n < SignChangesShownInFull(report.explanation); ++n) {
+    if (keepGoing && !keepGoing())
+      return false;
+    report.methods.push_back(CompareMethods(f, report.explanation.records[n], report.explanation));
+    if (done != nullptr)
+      ++*done;
+  }
+  return true;
+}
+
+}  // namespace
+
 LabReport::LabReport(ChartView& chart, QPlainTextEdit& reportBox, RootExplainer& explainer,
                      QWidget& window)
     : QObject(&window),
       chart_(chart),
       reportBox_(reportBox),
       explainer_(explainer),
-      action_(new QAction(QStringLiteral("Сохранить отчёт…"), this)) {
+      action_(new QAction(QStringLiteral("Сохранить отчёт…"), this)),
+      window_(window) {
   action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   action_->setShortcutContext(Qt::WindowShortcut);
   action_->setShortcutVisibleInContextMenu(true);
@@ -29,6 +61,13 @@ LabReport::LabReport(ChartView& chart, QPlainTextEdit& reportBox, RootExplainer&
   connect(action_, &QAction::triggered, this, &LabReport::SaveAsked);
   chart_.AddMenuAction(action_);
   explainer_.AddReportMenuAction(action_);
+  connect(&watcher_, &QFutureWatcher<QString>::finished, this, &LabReport::SaveFinished);
+}
+
+LabReport::~LabReport() {
+  if (cancelled_)
+    *cancelled_ = true;
+  watcher_.waitForFinished();
 }
 
 void LabReport::SolveStarted(const std::array<QString, 5>& fields, char separator,
@@ -58,7 +97,7 @@ void LabReport::SolveEnded() {
   }
 }
 
-SolveForReport LabReport::Contents() const {
+SolveForReport LabReport::ContentsBesideMethods() const {
   SolveForReport report;
   report.date = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString();
   report.version = ROOTSCAN_VERSION;
@@ -75,15 +114,12 @@ SolveForReport LabReport::Contents() const {
   if (const QString cancelled = CancellationText(report.explanation, report.separator);
       !cancelled.isEmpty())
     report.notes.push_back(cancelled.toStdString());
-  // The methods run on the equation the explanation's records refine (none, no records),
-  // on the sign changes the report shows them on: on thousands of lines, measuring them all
-  // would take minutes for tables the report leaves out.
-  if (report.explanation.equation) {
-    const EquationFunction f(*report.explanation.equation);
-    for (std::size_t n = 0; n < SignChangesShownInFull(report.explanation); ++n)
-      report.methods.push_back(
-          CompareMethods(f, report.explanation.records[n], report.explanation));
-  }
+  return report;
+}
+
+SolveForReport LabReport::Contents() const {
+  SolveForReport report = ContentsBesideMethods();
+  AddMethods(report, {}, nullptr);
   return report;
 }
 
@@ -93,7 +129,7 @@ QString LabReport::Save(const QString& path) {
 }
 
 void LabReport::SaveAsked() {
-  if (!solve_)
+  if (!solve_ || Saving())
     return;
   QString path = chart_.askSaveFileName(QStringLiteral("Сохранить отчёт"),
                                         QStringLiteral("Отчёт (*.pdf *.odt)"));
@@ -102,8 +138,70 @@ void LabReport::SaveAsked() {
   // A bare name gets ".pdf", as the save dialog gives it; a folder's name stays, to fail.
   if (const QFileInfo file(path); file.suffix().isEmpty() && !file.isDir())
     path += QStringLiteral(".pdf");
-  if (const QString failure = Save(path); !failure.isEmpty() && chart_.showError)
+  chart_.HideReadout();
+  // The chart as it is now, and copies of everything else: the window goes on answering
+  // while the report is written, and the next solve may change what it shows.
+  ReportChart chart = ChartForReport(chart_);
+  SolveForReport contents = ContentsBesideMethods();
+  cancelled_ = std::make_shared<std::atomic<bool>>(false);
+  stepsDone_ = std::make_shared<std::atomic<int>>(0);
+  // One step per sign change compared, one for laying out and writing the document.
+  steps_ = static_cast<int>(SignChangesShownInFull(contents.explanation)) + 1;
+  watcher_.setFuture(
+      QtConcurrent::run([contents = std::move(contents), chart = std::move(chart), path,
+                         cancelled = cancelled_, done = stepsDone_]() mutable -> QString {
+        const std::function<bool()> keepGoing = [&cancelled] { return !*cancelled; };
+        try {
+          if (!AddMethods(contents, keepGoing, done.get()))
+            return {};
+          return SaveReport(LabReportContent(contents), chart, path, keepGoing);
+        } catch (const std::exception& error) {
+          return QString::fromStdString(error.what());
+        }
+      }));
+  ShowProgress();
+}
+
+void LabReport::ShowProgress() {
+  if (!Saving())
+    return;
+  if (progress_.isNull()) {
+    // The first call only waits: a short save shows no dialog.
+    if (!progressShown_) {
+      progressShown_ = true;
+      QTimer::singleShot(kProgressDelayMs, this, &LabReport::ShowProgress);
+      return;
+    }
+    progress_ = new QProgressDialog(SavingText(), QStringLiteral("Отмена"), 0, steps_, &window_);
+    progress_->setObjectName(QStringLiteral("SaveProgress"));
+    progress_->setWindowTitle(window_.windowTitle());
+    progress_->setWindowModality(Qt::WindowModal);
+    progress_->setMinimumDuration(0);
+    progress_->setAutoClose(false);
+    progress_->setAutoReset(false);
+    // The file is left as it was; the save in flight ends at its next check and SaveEnded
+    // follows.
+    connect(progress_, &QProgressDialog::canceled, this, [this] {
+      *cancelled_ = true;
+      progress_->hide();
+    });
+    progress_->show();
+  }
+  progress_->setValue(std::min(stepsDone_->load(), steps_));
+  QTimer::singleShot(kProgressEveryMs, this, &LabReport::ShowProgress);
+}
+
+void LabReport::SaveFinished() {
+  progressShown_ = false;
+  delete progress_.data();
+  const QString failure = watcher_.result();
+  if (!failure.isEmpty() && !*cancelled_ && chart_.showError)
     chart_.showError(failure);
+  emit SaveEnded();
+}
+
+QString LabReport::SavingText() {
+  return QStringLiteral("Идёт сохранение отчёта…");
 }
 
 }  // namespace rootscan

@@ -36,7 +36,9 @@ void WritePdf(QTextDocument& document, const QString& title, QIODevice& device) 
 
 }  // namespace
 
-QString SaveReport(const ReportContent& content, const ReportChart& chart, const QString& path) {
+QString SaveReport(const ReportContent& content, const ReportChart& chart, const QString& path,
+                   const std::function<bool()>& keepGoing) {
+  const auto cancelled = [&] { return keepGoing && !keepGoing(); };
   const QFileInfo info(path);
   const QString suffix = info.suffix().toLower();
   const bool odt = suffix == QLatin1String("odt");
@@ -65,6 +67,10 @@ QString SaveReport(const ReportContent& content, const ReportChart& chart, const
   } else {
     buffer.open(QIODevice::WriteOnly);
     WritePdf(*document, QString::fromStdString(content.title), buffer);
+  }
+  if (cancelled()) {
+    file.cancelWriting();
+    return {};
   }
   if (const QString error = WriteWhole(file, bytes, path); !error.isEmpty()) {
     file.cancelWriting();

@@ -4,13 +4,17 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 #include "window/report/report_chart.h"
 #include "window/report/report_content.h"
 
 namespace rootscan {
 
-// Returns the reason of a failure, or an empty string.
-QString SaveReport(const ReportContent& content, const ReportChart& chart, const QString& path);
+// Returns the reason of a failure, or an empty string. Once `keepGoing` says false, the file
+// is left as it was (none, or its old contents), and the string is empty: a cancel, not a
+// failure.
+QString SaveReport(const ReportContent& content, const ReportChart& chart, const QString& path,
+                   const std::function<bool()>& keepGoing = {});
 
 }  // namespace rootscan

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <csignal>
@@ -43,12 +44,18 @@ struct ReportingForm {
   rootscan::TForm1& form = shown->form;
   QString nextFileName;
   QStringList captions;
+  int savesEnded = 0;
 
   ReportingForm() {
     form.Chart1->askSaveFileName = [this](const QString& caption, const QString&) {
       captions << caption;
       return nextFileName;
     };
+    QObject::connect(form.Report, &rootscan::LabReport::SaveEnded, [this] { ++savesEnded; });
+  }
+  // The report is written off the GUI thread: the window goes on while it is.
+  [[nodiscard]] bool SaveEnds(int count = 1) {
+    return QTest::qWaitFor([&] { return savesEnded == count; }, 60000);
   }
   void Solve(const QString& searchStep) {
     form.Edit3->setText(searchStep);
@@ -121,6 +128,7 @@ class LabReportTest : public QObject {
     f.nextFileName = dir.filePath(QStringLiteral("lab"));  // no extension: a PDF
     QTest::keyClick(&f.form, Qt::Key_R, Qt::ControlModifier);
     QCOMPARE(f.captions, QStringList{QStringLiteral("Сохранить отчёт")});
+    QVERIFY(f.SaveEnds());
     QCOMPARE(Entries(dir), QStringList{QStringLiteral("lab.pdf")});
     const std::string pdf = dir.filePath(QStringLiteral("lab.pdf")).toStdString();
     const std::string page = rootscan::PdfText(pdf, 1, 1);
@@ -150,6 +158,7 @@ class LabReportTest : public QObject {
     f.nextFileName = dir.filePath(QStringLiteral("lab.odt"));
     const std::unique_ptr<QMenu> menu = f.form.Explainer->ReportMenu();
     Find(*menu, QString::fromUtf8(kCommand))->trigger();
+    QVERIFY(f.SaveEnds());
     QCOMPARE(Entries(dir), QStringList{QStringLiteral("lab.odt")});
     const auto tables = rootscan::OdtTables(rootscan::OdtContent(f.nextFileName.toStdString()));
     const rootscan::TextTable lines =
@@ -158,6 +167,58 @@ class LabReportTest : public QObject {
     std::vector<std::vector<std::string>> wanted{lines.header};
     wanted.insert(wanted.end(), lines.rows.begin(), lines.rows.end());
     QVERIFY(std::find(tables.begin(), tables.end(), wanted) != tables.end());
+  }
+
+  // A report of hundreds of sign changes takes seconds to lay out: meanwhile the window
+  // answers and draws a progress dialog, whose «Отмена» leaves no file and no error; asked
+  // again, the report is written whole.
+  void LongSaveShowsItsProgressAndCancels() {
+    QTemporaryDir dir;
+    ReportingForm f;
+    QVERIFY(f.shown->Active());
+    f.form.SetEquation(rootscan::Equation::Parse("sin(x)", ','));
+    const std::array<rootscan::EntryField*, 5> edits{f.form.Edit1, f.form.Edit2, f.form.Edit3,
+                                                     f.form.Edit4, f.form.Edit5};
+    const QStringList fields{"0", "1000", "1", "0,0000000001", "0,1"};
+    for (std::size_t n = 0; n < edits.size(); ++n)
+      edits[n]->setText(fields[static_cast<qsizetype>(n)]);
+    QTest::mouseClick(f.form.Button1, Qt::LeftButton);
+    QCOMPARE(f.ReportLines().size(), 318);
+    f.nextFileName = dir.filePath(QStringLiteral("lab.pdf"));
+
+    QTest::keyClick(&f.form, Qt::Key_R, Qt::ControlModifier);
+    QProgressDialog* progress = nullptr;
+    QVERIFY(QTest::qWaitFor([&] {
+      progress = f.form.findChild<QProgressDialog*>(QStringLiteral("SaveProgress"));
+      return progress != nullptr && progress->isVisible();
+    }));
+    QCOMPARE(f.savesEnded, 0);
+    QCOMPARE(progress->labelText(), rootscan::LabReport::SavingText());
+    QVERIFY(QTest::qWaitForWindowExposed(progress));
+    const QImage drawn = progress->grab().toImage();
+    int dark = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+      for (int x = 0; x < drawn.width(); ++x)
+        dark += qGray(drawn.pixel(x, y)) < 100 ? 1 : 0;
+    QVERIFY2(dark > 50, "the dialog's words are drawn");
+    auto* cancel = progress->findChild<QPushButton*>();
+    QVERIFY(cancel != nullptr);
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QVERIFY(f.SaveEnds());
+    QCOMPARE(Entries(dir), QStringList{});
+    QVERIFY(f.shown->presenter.errors.isEmpty());
+    QVERIFY(f.form.findChild<QProgressDialog*>(QStringLiteral("SaveProgress")) == nullptr);
+
+    // Without a window manager the window is not given the focus back by itself.
+    f.form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.form));
+    QTest::keyClick(&f.form, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(f.captions.size(), 2);
+    QVERIFY(f.SaveEnds(2));
+    QCOMPARE(Entries(dir), QStringList{QStringLiteral("lab.pdf")});
+    const std::string text = rootscan::PdfText(f.nextFileName.toStdString());
+    QVERIFY(text.find("318-й корень=") != std::string::npos);
+    QVERIFY(f.shown->presenter.errors.isEmpty());
   }
 
   void FailureIsShownAndLeavesNoFile_data() {
@@ -195,8 +256,10 @@ class LabReportTest : public QObject {
       setrlimit(RLIMIT_FSIZE, &small);
     }
     f.form.Report->SaveAsked();
+    const bool ended = f.SaveEnds();
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
+    QVERIFY(ended);
 
     QCOMPARE(f.shown->presenter.errors.size(), 1);
     QVERIFY2(f.shown->presenter.errors.front().contains(dir.filePath(name)),
