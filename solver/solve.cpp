@@ -29,6 +29,7 @@
 #include "equation/equation_range_sign.h"
 #include "solver/jump_ahead.h"
 #include "solver/refinement_record.h"
+#include "solver/secant_iteration.h"
 #include "solver/solve_through_tree.h"
 #include "solver/solver.h"
 #include "solver/table_values.h"
@@ -278,15 +279,21 @@ class CoverageTeller {
 };
 
 // Tells the view how far the scan has got, by the share of the interval covered: after each
-// further thousandth of it, or after a stretch of work that covered less.
+// further thousandth of it, or after a stretch of work that covered less. A point is one
+// unit of work; a refinement counts as many as the evaluations it may take, so that a
+// stretch dense with roots (sin(1/x) near 0) is not thousands of refinements between two
+// calls.
+constexpr std::uint64_t kRefinementWork = kIterationCap;
+
 class ScanTicker {
  public:
   ScanTicker(SolveView& view, const Progress& progress, Extended start)
       : view_(view), progress_(progress), told_(progress.InScan(start)) {}
   // Returns false when the view wants the action to end.
-  bool Tick(Extended x) {
+  bool Tick(Extended x, std::uint64_t work = 1) {
     const double share = progress_.InScan(x);
-    if (++work_ < kProgressInterval && share - told_ < 1e-3)
+    work_ += work;
+    if (work_ < kProgressInterval && share - told_ < 1e-3)
       return true;
     work_ = 0;
     told_ = share;
@@ -341,8 +348,11 @@ bool ScanForRoots(SolveView& view, char separator, SolveState& s, Extended bound
     // One point: X + H formed for real.
     const Extended next = Add(s.X, s.H);
     const ScanValue there = ScanValue::At(next, f);
-    if (SignChanges(here, there, f))
+    std::uint64_t work = 1;
+    if (SignChanges(here, there, f)) {
       RefineAndReport(view, separator, s, {s.X, next}, f.equation);
+      work += kRefinementWork;
+    }
     if (next == s.X) {
       view.ShowMessage(kSearchStepTooSmall);
       return false;
@@ -352,7 +362,7 @@ bool ScanForRoots(SolveView& view, char separator, SolveState& s, Extended bound
     here = there;
     if (s.X > bound)
       return true;
-    if (!ticker.Tick(s.X))
+    if (!ticker.Tick(s.X, work))
       return false;
   }
 }

@@ -1,6 +1,7 @@
 // The solve action's limits: the chart point budget and cancelling a long solve.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,28 @@ TEST(SolveProgress, FollowsTheShareOfTheIntervalCoveredNotThePoints) {
   EXPECT_EQ(cancelled.shares.size(), 1u);
   EXPECT_LT(cancelled.shares.front(), 0.1);
   EXPECT_TRUE(cancelled.report.empty());
+}
+
+// Where roots crowd (sin(1/x) near 0, one every few scan points), each takes a refinement of
+// up to hundreds of evaluations: the view is still asked often enough to keep its window
+// answering, after a few dozen refinements at most, not after hundreds.
+TEST(SolveProgress, AsksTheViewBetweenRefinementsWhereRootsCrowd) {
+  class CountingView : public RecordingView {
+   public:
+    using RecordingView::RecordingView;
+    bool KeepGoing(double) override {
+      linesAtCall.push_back(report.size());
+      return true;
+    }
+    std::vector<std::size_t> linesAtCall;
+  } view({"0,0001", "0,01", "0,00000001", "0,0001", "0,01"});
+  Solve(view, ',', Equation::Parse("sin(1/x)", ','));
+  ASSERT_GT(view.report.size(), 3000u);
+  std::size_t mostBetweenCalls = view.linesAtCall.empty() ? 0 : view.linesAtCall.front();
+  for (std::size_t n = 1; n < view.linesAtCall.size(); ++n)
+    mostBetweenCalls = std::max(mostBetweenCalls, view.linesAtCall[n] - view.linesAtCall[n - 1]);
+  mostBetweenCalls = std::max(mostBetweenCalls, view.report.size() - view.linesAtCall.back());
+  EXPECT_LE(mostBetweenCalls, 64u);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "window/report/report_chart.h"
 
+#include <QBuffer>
 #include <QChartView>
 #include <QGraphicsLayout>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
+#include <QSvgGenerator>
 #include <vector>
 
 #include "window/chart/chart_export.h"
@@ -86,8 +88,27 @@ ReportChart ChartForReport(QChartView& view) {
   painter.setRenderHint(QPainter::Antialiasing);
   view.render(&painter);
   painter.end();
-  chart.svg = ChartSvg(view);
+  chart.title = view.chart()->title();
   return chart;
+}
+
+QByteArray ReportChartSvg(const ReportChart& chart) {
+  if (chart.size.isEmpty())
+    return {};
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QSvgGenerator svg;
+  svg.setOutputDevice(&buffer);
+  svg.setSize(chart.size);
+  svg.setViewBox(QRect(QPoint(0, 0), chart.size));
+  // At the picture's own resolution it plays back one to one, its fonts at their size.
+  svg.setResolution(chart.picture.logicalDpiX());
+  svg.setTitle(chart.title);
+  QPainter painter(&svg);
+  painter.drawPicture(0, 0, chart.picture);
+  painter.end();
+  return bytes;
 }
 
 }  // namespace rootscan

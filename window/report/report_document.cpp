@@ -250,7 +250,9 @@ std::unique_ptr<QTextDocument> ReportDocument(const ReportContent& content,
   font.setFamilies(kTextFont);
   font.setPointSizeF(10);
   document->setDefaultFont(font);
-  document->addResource(QTextDocument::ImageResource, QUrl(kChartName), chart.svg);
+  // The ODF writer keeps the resource; printed, the chart is played back by ChartObject.
+  if (target == ReportTarget::kOpenDocument)
+    document->addResource(QTextDocument::ImageResource, QUrl(kChartName), ReportChartSvg(chart));
   document->setMetaInformation(QTextDocument::DocumentTitle, QString::fromStdString(content.title));
 
   Writer writer(*document, target);

@@ -8,6 +8,12 @@
 //
 //   ROOTSCAN_WATCHDOG_SECONDS  how long to drive the window (120 by default)
 //   ROOTSCAN_WATCHDOG_SEED     the seed to replay (a new one by default; printed first)
+//
+// When a reply is late, the GUI thread's stack is printed as it stands then, once per action:
+// the place that holds the window, not only the action's name.
+#include <execinfo.h>
+#include <pthread.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -17,9 +23,11 @@
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
+
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -45,11 +53,22 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 constexpr Milliseconds kLongestGap{500};
 constexpr auto kPingEvery = std::chrono::milliseconds(10);
 
+// Written from the signal handler on the GUI thread: backtrace_symbols_fd allocates nothing.
+void PrintStackHere(int) {
+  void* frames[64];
+  const int count = backtrace(frames, std::size(frames));
+  constexpr char kHeading[] = "the GUI thread's stack:\n";
+  [[maybe_unused]] const auto written = write(STDOUT_FILENO, kHeading, sizeof kHeading - 1);
+  backtrace_symbols_fd(frames, count, STDOUT_FILENO);
+}
+
 // Posts a call to the GUI thread's event loop, waits for it to run, and keeps the longest
 // wait with what the window was doing then.
 class Watchdog {
  public:
-  Watchdog() : state_(std::make_shared<State>()), thread_([this] { Run(); }) {}
+  Watchdog() : state_(std::make_shared<State>()), gui_(pthread_self()), thread_([this] { Run(); }) {
+    std::signal(SIGUSR2, PrintStackHere);
+  }
   ~Watchdog() {
     {
       std::lock_guard lock(state_->mutex);
@@ -88,6 +107,7 @@ class Watchdog {
     std::string action = "starting";
     Milliseconds longest{0};
     std::string longestDuring;
+    std::string stackShownFor;
   };
 
   void Run() {
@@ -106,7 +126,15 @@ class Watchdog {
           },
           Qt::QueuedConnection);
       lock.lock();
-      state_->replied.wait(lock, [&] { return state_->stopping || state_->answered >= ping; });
+      const auto answered = [&] { return state_->stopping || state_->answered >= ping; };
+      if (!state_->replied.wait_for(lock, kLongestGap, answered) &&
+          state_->stackShownFor != during) {
+        state_->stackShownFor = during;
+        std::printf("no reply for %.0f ms during %s\n", kLongestGap.count(), during.c_str());
+        std::fflush(stdout);
+        pthread_kill(gui_, SIGUSR2);
+      }
+      state_->replied.wait(lock, answered);
       if (state_->answered < ping)
         break;  // stopping with the call unanswered: the test's end, not the window's
       const Milliseconds gap = Clock::now() - sent;
@@ -122,6 +150,7 @@ class Watchdog {
   }
 
   std::shared_ptr<State> state_;
+  pthread_t gui_;
   std::thread thread_;
 };
 

@@ -10,15 +10,18 @@
 #include <QFile>
 #include <QImage>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <csignal>
 
 #include "../form/form_fixture.h"
 #include "solver/solve_tables.h"
 #include "tests/window/report/report_tools.h"
+#include "window/chart/chart_export.h"
 #include "window/chart/chart_view.h"
 #include "window/chart/line_series.h"
 #include "window/explain/root_explainer.h"
@@ -149,7 +152,8 @@ class LabReportTest : public QObject {
     QVERIFY(RedPixelsOnPageOne(QString::fromStdString(pdf)) > 100);
   }
 
-  // The report box's menu writes an ODT; its tables are those of «Подробности».
+  // The report box's menu writes an ODT; its tables are those of «Подробности», and its
+  // chart, drawn from the SVG it keeps, is the chart on screen.
   void ReportBoxMenuSavesOdt() {
     QTemporaryDir dir;
     ReportingForm f;
@@ -167,6 +171,30 @@ class LabReportTest : public QObject {
     std::vector<std::vector<std::string>> wanted{lines.header};
     wanted.insert(wanted.end(), lines.rows.begin(), lines.rows.end());
     QVERIFY(std::find(tables.begin(), tables.end(), wanted) != tables.end());
+
+    const QImage onScreen = rootscan::ChartPicture(*f.form.Chart1);
+    QSvgRenderer svg(QByteArray::fromStdString(
+        rootscan::RunProcess("/usr/bin/unzip", {"-p", f.nextFileName.toStdString(), "Pictures/*"},
+                             rootscan::kToolEnvironment)
+            .out));
+    QVERIFY(svg.isValid());
+    QImage kept(onScreen.size(), QImage::Format_ARGB32_Premultiplied);
+    kept.fill(Qt::white);
+    QPainter painter(&kept);
+    svg.render(&painter);
+    painter.end();
+    int differing = 0, red = 0;
+    for (int y = 0; y < kept.height(); ++y) {
+      for (int x = 0; x < kept.width(); ++x) {
+        const QColor a = kept.pixelColor(x, y), b = onScreen.pixelColor(x, y);
+        differing += std::abs(qGray(a.rgb()) - qGray(b.rgb())) > 64 ? 1 : 0;
+        red += a.red() > 200 && a.green() < 90 && a.blue() < 90 ? 1 : 0;
+      }
+    }
+    QVERIFY2(red > 500, qPrintable(QString::number(red)));
+    // The picture is drawn with antialiasing, the window without: a few edge pixels differ.
+    QVERIFY2(differing < kept.width() * kept.height() * 3 / 100,
+             qPrintable(QString::number(differing)));
   }
 
   // A report of hundreds of sign changes takes seconds to lay out: meanwhile the window
