@@ -59,6 +59,9 @@ class RootExplainer : public QObject {
 
   // The latest solve's explanation.
   const SolveExplanation& Explanation() const { return *explanation_; }
+  // The same, held: a solve after it makes a new one and leaves this as it is, so another
+  // thread may read it.
+  std::shared_ptr<const SolveExplanation> HeldExplanation() const { return explanation_; }
 
   DetailsWindow* Details() const { return details_; }  // null until first opened
   MethodPicture& Picture() const { return *picture_; }

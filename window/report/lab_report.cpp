@@ -97,7 +97,7 @@ void LabReport::SolveEnded() {
   }
 }
 
-SolveForReport LabReport::ContentsBesideMethods() const {
+SolveForReport LabReport::ContentsBeside(const SolveExplanation& explanation) const {
   SolveForReport report;
   report.date = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString();
   report.version = ROOTSCAN_VERSION;
@@ -108,17 +108,18 @@ SolveForReport LabReport::ContentsBesideMethods() const {
   report.separator = solve_->separator;
   report.lines = solve_->lines;
   report.method = solve_->method;
-  report.explanation = explainer_.Explanation();
   if (solve_->error)
     report.notes.push_back("Решение прервано ошибкой: " + *solve_->error);
-  if (const QString cancelled = CancellationText(report.explanation, report.separator);
+  if (const QString cancelled = CancellationText(explanation, report.separator);
       !cancelled.isEmpty())
     report.notes.push_back(cancelled.toStdString());
   return report;
 }
 
 SolveForReport LabReport::Contents() const {
-  SolveForReport report = ContentsBesideMethods();
+  SolveForReport report = ContentsBeside(explainer_.Explanation());
+  if (solve_)
+    report.explanation = explainer_.Explanation();
   AddMethods(report, {}, nullptr);
   return report;
 }
@@ -142,16 +143,19 @@ void LabReport::SaveAsked() {
   // The chart as it is now, and copies of everything else: the window goes on answering
   // while the report is written, and the next solve may change what it shows.
   ReportChart chart = ChartForReport(chart_);
-  SolveForReport contents = ContentsBesideMethods();
+  std::shared_ptr<const SolveExplanation> explanation = explainer_.HeldExplanation();
+  SolveForReport contents = ContentsBeside(*explanation);
   cancelled_ = std::make_shared<std::atomic<bool>>(false);
   stepsDone_ = std::make_shared<std::atomic<int>>(0);
   // One step per sign change compared, one for laying out and writing the document.
-  steps_ = static_cast<int>(SignChangesShownInFull(contents.explanation)) + 1;
+  steps_ = static_cast<int>(SignChangesShownInFull(*explanation)) + 1;
   watcher_.setFuture(
-      QtConcurrent::run([contents = std::move(contents), chart = std::move(chart), path,
-                         cancelled = cancelled_, done = stepsDone_]() mutable -> QString {
+      QtConcurrent::run([contents = std::move(contents), explanation = std::move(explanation),
+                         chart = std::move(chart), path, cancelled = cancelled_,
+                         done = stepsDone_]() mutable -> QString {
         const std::function<bool()> keepGoing = [&cancelled] { return !*cancelled; };
         try {
+          contents.explanation = *explanation;
           if (!AddMethods(contents, keepGoing, done.get()))
             return {};
           return SaveReport(LabReportContent(contents), chart, path, keepGoing);

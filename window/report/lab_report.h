@@ -75,8 +75,9 @@ class LabReport : public QObject {
     std::optional<std::string> error;
   };
 
-  // What the report holds but the methods' comparisons, which take longer than a moment.
-  SolveForReport ContentsBesideMethods() const;
+  // What the report holds but the explanation itself and the methods' comparisons: copying
+  // the one and computing the other take longer than a moment on dense solves.
+  SolveForReport ContentsBeside(const SolveExplanation& explanation) const;
   void ShowProgress();
   void SaveFinished();
 
