@@ -5,6 +5,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <exception>
 
+#include "equation/balls/thread_caches.h"
 #include "solver/check/check_tolerance.h"
 #include "solver/solver.h"
 #include "solver/texts/check_texts.h"
@@ -65,6 +66,7 @@ void TableCheckCommand::Check(const QString& table, MethodId method) {
     watcher_.setFuture(
         QtConcurrent::run([equation = inputs.equation, method, text = table.toStdString(),
                            tolerance, separator = inputs.separator]() -> Outcome {
+          const BallCachesFreedAtEnd freed;
           try {
             std::variant<StudentTable, TableReadingMistake> read =
                 ReadStudentTable(text, method, separator);

@@ -9,6 +9,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <functional>
 
+#include "equation/balls/thread_caches.h"
 #include "solver/methods/equation_function.h"
 #include "window/chart/chart_view.h"
 #include "window/explain/cancellation_text.h"
@@ -153,6 +154,7 @@ void LabReport::SaveAsked() {
       QtConcurrent::run([contents = std::move(contents), explanation = std::move(explanation),
                          chart = std::move(chart), path, cancelled = cancelled_,
                          done = stepsDone_]() mutable -> QString {
+        const BallCachesFreedAtEnd freed;
         const std::function<bool()> keepGoing = [&cancelled] { return !*cancelled; };
         try {
           contents.explanation = *explanation;

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <csignal>
 
 #include "../form/form_fixture.h"
@@ -247,6 +248,9 @@ class LabReportTest : public QObject {
     const std::string text = rootscan::PdfText(f.nextFileName.toStdString());
     QVERIFY(text.find("318-й корень=") != std::string::npos);
     QVERIFY(f.shown->presenter.errors.isEmpty());
+    // The worker threads end here, as they do when idle for a while: whatever they kept
+    // is freed (the sanitizer build reports a leak at exit otherwise).
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(60000));
   }
 
   void FailureIsShownAndLeavesNoFile_data() {

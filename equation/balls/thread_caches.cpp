@@ -1,0 +1,11 @@
+#include "equation/balls/thread_caches.h"
+
+#include <flint/flint.h>
+
+namespace rootscan {
+
+void FreeBallCachesOfThisThread() {
+  flint_cleanup();
+}
+
+}  // namespace rootscan
