@@ -198,6 +198,18 @@ class Tokenizer {
     return nullptr;
   }
 
+  // The bytes of the sign that `text` starts with when it is an exponent's: "+", "-", or a
+  // pasted minus sign, as in 1,5E−3 copied from a task sheet; 0 for anything else.
+  static std::size_t ExponentSignBytes(std::string_view text) {
+    if (text.starts_with('+') || text.starts_with('-'))
+      return 1;
+    for (const PastedSign& sign : kPastedSigns) {
+      if (sign.kind == TokenKind::kMinus && text.starts_with(sign.spelling))
+        return sign.spelling.size();
+    }
+    return 0;
+  }
+
   // The digit of the superscript at the cursor, or -1.
   int SuperscriptDigit() const {
     for (std::size_t digit = 0; digit < kSuperscriptDigits.size(); ++digit) {
@@ -249,15 +261,16 @@ class Tokenizer {
     }
     const char e = cursor_.Peek();
     if (e == 'e' || e == 'E') {
-      const char next = cursor_.Peek(1);
-      const bool signedExponent = (next == '+' || next == '-') && IsDigit(cursor_.Peek(2));
-      if (IsDigit(next) || signedExponent) {
+      const std::string_view afterE = cursor_.Rest().substr(1);
+      const std::size_t sign = ExponentSignBytes(afterE);
+      const bool signedExponent = sign > 0 && sign < afterE.size() && IsDigit(afterE[sign]);
+      if (IsDigit(cursor_.Peek(1)) || signedExponent) {
         integral = false;
         plain += 'e';
         cursor_.Skip(1);
         if (signedExponent) {
-          plain += cursor_.Peek();
-          cursor_.Skip(1);
+          plain += afterE[0] == '+' ? '+' : '-';
+          cursor_.Skip(sign);
         }
         while (IsDigit(cursor_.Peek())) {
           plain += cursor_.Peek();

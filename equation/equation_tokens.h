@@ -4,8 +4,8 @@
 // A run of letters is split into names from the left, the longest known name first, so
 // that "2ex" is 2, e, x and "sinh" is one name; a run that starts with no known name is an
 // unknown name. A number is digits with one optional decimal separator (the given one or
-// '.') and an optional exponent, E or e with an optional sign, taken only when a digit
-// follows it.
+// '.') and an optional exponent, E or e with an optional sign (a pasted minus sign too),
+// taken only when a digit follows it.
 //
 // Text pasted from a task sheet is read as typed by hand: the minus sign and the dashes
 // set for it are "-", the cross and the dots of multiplication "*", a run of superscript

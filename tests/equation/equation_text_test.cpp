@@ -204,7 +204,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Pasted{"e²", "e^2"}, Pasted{"√(x)\u2212√(2x+1)", "sqrt(x)-sqrt(2x+1)"},
                       Pasted{"3√(x)", "3sqrt(x)"}, Pasted{"√²(x)", "sqrt^2(x)"},
                       Pasted{"x\u00a0+\u2009x\u202f=\u00a01", "x+x=1"},  // pasted blanks
-                      Pasted{"exp²(x)", "exp^2(x)"}, Pasted{"exp^2(x)", "(e^x)^2"}),
+                      Pasted{"exp²(x)", "exp^2(x)"}, Pasted{"exp^2(x)", "(e^x)^2"},
+                      // The minus of an exponent: 1,5·10^-3, not 1,5e - 3.
+                      Pasted{"1,5E\u22123x", "1,5E-3x"}, Pasted{"x\u22122e\u20134", "x-2e-4"},
+                      Pasted{"x\u00d71e\u20142", "x*1e-2"}),
     [](const auto& info) { return "pasted_" + std::to_string(info.index); });
 
 TEST(Notation, TakesTheLongestTextAndTheDeepestNestingAllowed) {
