@@ -215,7 +215,12 @@ class LabReportTest : public QObject {
     QCOMPARE(f.ReportLines().size(), 318);
     f.nextFileName = dir.filePath(QStringLiteral("lab.pdf"));
 
+    // A slow solve (the sanitizer build) shows its own progress dialog; without a window
+    // manager the window is not given the focus back by itself when it closes.
+    f.form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.form));
     QTest::keyClick(&f.form, Qt::Key_R, Qt::ControlModifier);
+    QCOMPARE(f.captions.size(), 1);
     QProgressDialog* progress = nullptr;
     QVERIFY(QTest::qWaitFor([&] {
       progress = f.form.findChild<QProgressDialog*>(QStringLiteral("SaveProgress"));
@@ -238,7 +243,6 @@ class LabReportTest : public QObject {
     QVERIFY(f.shown->presenter.errors.isEmpty());
     QVERIFY(f.form.findChild<QProgressDialog*>(QStringLiteral("SaveProgress")) == nullptr);
 
-    // Without a window manager the window is not given the focus back by itself.
     f.form.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f.form));
     QTest::keyClick(&f.form, Qt::Key_R, Qt::ControlModifier);
