@@ -1,6 +1,7 @@
 #include "window/report/lab_report.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDate>
 #include <QFileInfo>
 #include <QPlainTextEdit>
@@ -14,6 +15,7 @@
 #include "window/chart/chart_view.h"
 #include "window/explain/cancellation_text.h"
 #include "window/explain/root_explainer.h"
+#include "window/form/application_title.h"
 #include "window/report/report_file.h"
 
 namespace rootscan {
@@ -180,7 +182,7 @@ void LabReport::ShowProgress() {
     }
     progress_ = new QProgressDialog(SavingText(), QStringLiteral("Отмена"), 0, steps_, &window_);
     progress_->setObjectName(QStringLiteral("SaveProgress"));
-    progress_->setWindowTitle(window_.windowTitle());
+    progress_->setWindowTitle(ApplicationTitle(QCoreApplication::applicationFilePath()));
     progress_->setWindowModality(Qt::WindowModal);
     progress_->setMinimumDuration(0);
     progress_->setAutoClose(false);

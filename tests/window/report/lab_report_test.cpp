@@ -26,6 +26,7 @@
 #include "window/chart/chart_view.h"
 #include "window/chart/line_series.h"
 #include "window/explain/root_explainer.h"
+#include "window/form/application_title.h"
 #include "window/form/entry_field.h"
 #include "window/report/lab_report.h"
 
@@ -228,6 +229,9 @@ class LabReportTest : public QObject {
     }));
     QCOMPARE(f.savesEnded, 0);
     QCOMPARE(progress->labelText(), rootscan::LabReport::SavingText());
+    // Captioned as the window's other boxes, not as the window.
+    QCOMPARE(progress->windowTitle(),
+             rootscan::ApplicationTitle(QCoreApplication::applicationFilePath()));
     QVERIFY(QTest::qWaitForWindowExposed(progress));
     const QImage drawn = progress->grab().toImage();
     int dark = 0;
