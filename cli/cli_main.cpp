@@ -13,6 +13,7 @@
 #include "cli/json_report.h"
 #include "cli/method_table.h"
 #include "regional/locale_decimal_separator.h"
+#include "regional/translation.h"
 #include "solver/methods/equation_function.h"
 #include "solver/methods/method_comparison.h"
 #include "solver/solver.h"
@@ -20,6 +21,8 @@
 
 int main(int argc, char** argv) {
   using namespace rootscan;
+  // Before any text is written, errors of the options included.
+  UseUserLanguageForTexts();
   std::string mistake;
   const auto commandLine =
       ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), &mistake);

@@ -11,6 +11,8 @@ ROOTSCAN_PACKAGES=(
   cmake g++ make pkgconf
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-charts-dev qt6-svg-dev qt6-qpa-plugins libgl-dev
+  # The texts' catalogues: Qt Linguist's tools for the window's, GNU gettext's for the rest.
+  qt6-tools-dev qt6-l10n-tools gettext
   # Qt's own texts (file dialog, context menus) in Russian, like the rest of the window.
   qt6-translations-l10n
   # Certified roots: Arb's ball arithmetic (and GMP, which its inline helpers call);
@@ -38,10 +40,10 @@ ROOTSCAN_PACKAGES=(
 )
 
 # scripts/sanitizer-tests.sh: GCC brings its own sanitizer run-times with g++.
-ROOTSCAN_SANITIZER_PACKAGES=(cmake g++ make)
+ROOTSCAN_SANITIZER_PACKAGES=(cmake g++ make gettext)
 
 # scripts/fuzz-tests.sh: libclang-rt-14-dev holds libFuzzer and clang's sanitizer run-times.
-ROOTSCAN_FUZZ_PACKAGES=(cmake make clang-14 libclang-rt-14-dev libutfcpp-dev libflint-arb-dev)
+ROOTSCAN_FUZZ_PACKAGES=(cmake make gettext clang-14 libclang-rt-14-dev libutfcpp-dev libflint-arb-dev)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
@@ -59,12 +61,18 @@ ensure_packages() {
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
 }
 
-# The window's default texts are written for the Russian locale; the tests use it too.
-ensure_russian_locale() {
-  locale -a 2>/dev/null | grep -qix 'ru_RU.utf8' && return 0
-  as_root sed -i 's/^# *\(ru_RU.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-  grep -q '^ru_RU.UTF-8 UTF-8' /etc/locale.gen || echo 'ru_RU.UTF-8 UTF-8' | as_root tee -a /etc/locale.gen >/dev/null
-  as_root locale-gen >/dev/null
+# The program's texts are written in Russian and translated into English; the tests run it
+# under both locales.
+ensure_locales() {
+  local wanted=(ru_RU en_US) name missing=0
+  for name in "${wanted[@]}"; do
+    locale -a 2>/dev/null | grep -qix "$name.utf8" && continue
+    missing=1
+    as_root sed -i "s/^# *\($name.UTF-8 UTF-8\)/\1/" /etc/locale.gen
+    grep -q "^$name.UTF-8 UTF-8" /etc/locale.gen ||
+      echo "$name.UTF-8 UTF-8" | as_root tee -a /etc/locale.gen >/dev/null
+  done
+  [ "$missing" -eq 0 ] || as_root locale-gen >/dev/null
 }
 
 # Further arguments go to cmake's configuration.

@@ -27,6 +27,7 @@
 #include "equation/built_in/built_in_sign.h"
 #include "equation/checked_arithmetic.h"
 #include "equation/equation_range_sign.h"
+#include "regional/translation.h"
 #include "solver/jump_ahead.h"
 #include "solver/refinement_record.h"
 #include "solver/secant_iteration.h"
@@ -40,23 +41,40 @@ namespace rootscan {
 
 namespace {
 
-const std::string kInputError = "Ошибка ввода данных!\r";
-const std::string kEmptyField = kInputError + "Все поля должны быть заполнены!";
-const std::string kBadInterval = kInputError + "Интервал задан неправильно!";
-const std::string kSearchStepNotPositive = kInputError + "Шаг поиска должен быть больше нуля!";
-const std::string kTableStepNotPositive = kInputError + "Шаг таблицы должен быть больше нуля!";
-const std::string kSearchStepTooSmall =
-    kInputError + "Шаг поиска слишком мал для заданного интервала!";
-const std::string kTableStepTooSmall =
-    kInputError + "Шаг таблицы слишком мал для заданного интервала!";
-const std::string kTableTooLarge =
-    kInputError + "Шаг таблицы слишком мал для такого интервала: график не поместится в памяти!";
-const std::string kTableTooLargeWithEarlierPoints =
-    kInputError +
-    "Шаг таблицы слишком мал для такого интервала: вместе с точками прежних решений график не "
-    "поместится в памяти!\rОсвободите память командой «Очистить график» в меню графика "
-    "(правая кнопка мыши на графике).";
-const std::string kRootLineMiddle = "-й корень= ";
+// Every message about the fields starts with this line; the box shows "\r" as a line break.
+std::string InputError(const std::string& reason) {
+  return std::string(Translated("Ошибка ввода данных!")) + "\r" + reason;
+}
+std::string EmptyField() {
+  return InputError(Translated("Все поля должны быть заполнены!"));
+}
+std::string BadInterval() {
+  return InputError(Translated("Интервал задан неправильно!"));
+}
+std::string SearchStepNotPositive() {
+  return InputError(Translated("Шаг поиска должен быть больше нуля!"));
+}
+std::string TableStepNotPositive() {
+  return InputError(Translated("Шаг таблицы должен быть больше нуля!"));
+}
+std::string SearchStepTooSmall() {
+  return InputError(Translated("Шаг поиска слишком мал для заданного интервала!"));
+}
+std::string TableStepTooSmall() {
+  return InputError(Translated("Шаг таблицы слишком мал для заданного интервала!"));
+}
+std::string TableTooLarge() {
+  return InputError(
+      Translated("Шаг таблицы слишком мал для такого интервала: график не поместится в памяти!"));
+}
+std::string TableTooLargeWithEarlierPoints() {
+  return InputError(
+      std::string(Translated("Шаг таблицы слишком мал для такого интервала: вместе с точками "
+                             "прежних решений график не поместится в памяти!")) +
+      "\r" +
+      Translated("Освободите память командой «Очистить график» в меню графика (правая кнопка "
+                 "мыши на графике)."));
+}
 
 constexpr int kFieldCount = 5;
 constexpr int kStartField = 1, kEndField = 2, kSearchStepField = 3, kToleranceField = 4,
@@ -173,11 +191,11 @@ bool DrawTable(SolveView& view, char separator, SolveState& s, Extended bound, P
   // cannot change while the action runs: one conversion serves every point.
   const Extended step = TextToNumber(view.FieldText(kTableStepField), separator);
   if (step <= 0) {
-    view.ShowMessage(kTableStepNotPositive);
+    view.ShowMessage(TableStepNotPositive());
     return false;
   }
   if (Add(step, s.X) == s.X) {
-    view.ShowMessage(kTableStepTooSmall);
+    view.ShowMessage(TableStepTooSmall());
     return false;
   }
   // The points still to come, in plain extended arithmetic: a huge count is no fault, just
@@ -187,7 +205,7 @@ bool DrawTable(SolveView& view, char separator, SolveState& s, Extended bound, P
   if (remaining > allowed) {
     // The table's first point is among those held already.
     const bool fitsAlone = remaining + 1 <= allowed + static_cast<Extended>(view.ChartPointsHeld());
-    view.ShowMessage(fitsAlone ? kTableTooLargeWithEarlierPoints : kTableTooLarge);
+    view.ShowMessage(fitsAlone ? TableTooLargeWithEarlierPoints() : TableTooLarge());
     return false;
   }
   progress.SetTableStep(step);
@@ -205,7 +223,7 @@ bool DrawTable(SolveView& view, char separator, SolveState& s, Extended bound, P
     for (std::size_t i = 0; i < count; ++i, ++point) {
       const Extended next = Add(step, s.X);  // xs[i], checked
       if (next == s.X) {
-        view.ShowMessage(kTableStepTooSmall);
+        view.ShowMessage(TableStepTooSmall());
         return false;
       }
       s.X = next;
@@ -257,7 +275,8 @@ void RefineAndReport(SolveView& view, char separator, SolveState& s, const Brack
   ++s.K;
   RefinementRecorder refinement(view, s.K, bracket.left, bracket.right, equation);
   const Extended root = refinement.Refine(s.B, s.Eps);
-  const std::string line = IntegerToText(s.K) + kRootLineMiddle + ReportNumberText(root, separator);
+  const std::string line = Filled(Translated("%1-й корень= %2"),
+                                  {IntegerToText(s.K), ReportNumberText(root, separator)});
   view.AppendReportLine(line);
   refinement.Reported(line);
 }
@@ -354,7 +373,7 @@ bool ScanForRoots(SolveView& view, char separator, SolveState& s, Extended bound
       work += kRefinementWork;
     }
     if (next == s.X) {
-      view.ShowMessage(kSearchStepTooSmall);
+      view.ShowMessage(SearchStepTooSmall());
       return false;
     }
     jumps.Added(s.X, next);
@@ -371,7 +390,7 @@ template <class Curve>
 void SolveWith(SolveView& view, char decimalSeparator, const Curve& f) {
   view.ClearReport();
   if (AnyFieldEmpty(view)) {
-    view.ShowMessage(kEmptyField);
+    view.ShowMessage(EmptyField());
     return;
   }
 
@@ -381,11 +400,11 @@ void SolveWith(SolveView& view, char decimalSeparator, const Curve& f) {
   s.H = TextToNumber(view.FieldText(kSearchStepField), decimalSeparator);
   s.Eps = TextToNumber(view.FieldText(kToleranceField), decimalSeparator);
   if (!(s.B > s.A)) {
-    view.ShowMessage(kBadInterval);
+    view.ShowMessage(BadInterval());
     return;
   }
   if (s.H <= 0) {
-    view.ShowMessage(kSearchStepNotPositive);
+    view.ShowMessage(SearchStepNotPositive());
     return;
   }
 
@@ -396,7 +415,7 @@ void SolveWith(SolveView& view, char decimalSeparator, const Curve& f) {
   if (!ScanForRoots(view, decimalSeparator, s, bound, progress, f))
     return;
   if (s.K == 0)
-    view.AppendReportLine(kNoRootsLine);
+    view.AppendReportLine(NoRootsLine());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "equation/equation.h"
 #include "regional/locale_decimal_separator.h"
+#include "regional/translation.h"
 #include "solver/solver.h"
 #include "window/display_guard.h"
 #include "window/form/application_title.h"
@@ -35,6 +36,8 @@ enum ExitStatus {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Before any text is written, errors of the options included.
+  rootscan::UseUserLanguageForTexts();
   using namespace rootscan;
   // Answered before Qt starts, so they work without a display.
   const ProgramOptions options =

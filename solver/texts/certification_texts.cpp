@@ -19,11 +19,11 @@ std::string Interval(const Enclosure& e, char separator) {
 }  // namespace
 
 std::string IterationsText(int n) {
-  return CountedText(n, {"итерацию", "итерации", "итераций"});
+  return CountedText(n, Noun("N iterations (done)", "итерацию", "итерации", "итераций"));
 }
 
 std::string IterationsAfterText(int n) {
-  return CountedText(n, {"итерации", "итераций", "итераций"});
+  return CountedText(n, Noun("after N iterations", "итерации", "итераций", "итераций"));
 }
 
 std::string CertifiedRootText(const CertifiedRoot& root, char separator) {

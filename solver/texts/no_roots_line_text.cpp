@@ -4,9 +4,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "regional/translation.h"
 #include "solver/texts/certification_texts.h"
 
 namespace rootscan {
+
+std::string NoRootsLine() {
+  return Translated("На заданном интервале простых корней нет");
+}
 
 std::optional<std::string> NoRootsLineContradiction(const SolveExplanation& e, char separator) {
   // The solve prints the line only after a whole scan without a sign change.
@@ -30,7 +35,7 @@ std::optional<std::string> NoRootsLineContradiction(const SolveExplanation& e, c
                missed.reason == MissReason::kAtScanPoint;
       });
   const bool one = simple.size() == 1;
-  return std::string("Строка отчёта «") + kNoRootsLine +
+  return std::string("Строка отчёта «") + NoRootsLine() +
          "» здесь неверна: " + (one ? "доказан простой корень " : "доказаны простые корни ") +
          roots + ". " +
          (onScanPoints ? (one ? "Он лежит" : "Каждый лежит") +

@@ -12,7 +12,7 @@
 namespace rootscan {
 
 // The one report line of a solve whose scan found no sign change.
-inline constexpr char kNoRootsLine[] = "На заданном интервале простых корней нет";
+std::string NoRootsLine();
 
 // The sentence, with its final period, when the solve printed the no-roots line and simple
 // roots are proven on its interval; none otherwise.

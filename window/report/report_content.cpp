@@ -41,8 +41,9 @@ std::string SignChangesLeftOut(const SolveExplanation& e) {
   const std::size_t shown = SignChangesShownInFull(e);
   if (shown == e.records.size())
     return {};
-  return "Таблицы даны для первых " + CountedText(shown, {"смены", "смен", "смен"}) + " знака из " +
-         std::to_string(e.records.size()) +
+  return "Таблицы даны для первых " +
+         CountedText(shown, Noun("the first N sign changes", "смены", "смен", "смен")) +
+         " знака из " + std::to_string(e.records.size()) +
          "; не показаны: " + std::to_string(e.records.size() - shown) + ".";
 }
 
@@ -138,7 +139,7 @@ std::string Enumerated(const std::vector<std::string>& parts) {
 
 // "1 вычисление", "3 вычисления", "7 вычислений".
 std::string EvaluationCount(int n) {
-  return CountedText(n, {"вычисление", "вычисления", "вычислений"});
+  return CountedText(n, Noun("N evaluations", "вычисление", "вычисления", "вычислений"));
 }
 
 // One sentence per root: which lines of the report give it, or that none does.

@@ -14,7 +14,7 @@
 namespace rootscan {
 namespace {
 
-constexpr CountedForms kForms{"one", "few", "many"};
+constexpr CountedForms kForms{"test", "one", "few", "many"};
 
 TEST(CountedText, FollowsTheLastTwoDigits) {
   std::vector<long long> numbers = testkit::CountsToCheck();
