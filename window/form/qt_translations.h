@@ -1,17 +1,19 @@
-// Qt's own texts in the window (the file dialog, the standard context menus of the entry
-// fields and the report box, the progress dialog's standard parts) read Russian like the
-// rest of the window: the Russian translations Qt ships (qtbase_ru, Debian's
-// qt6-translations-l10n) are loaded from Qt's translations folder, as Qt programs load
-// theirs. The window is Russian whatever the locale, so they are loaded whatever the locale
-// too. Texts the program sets itself («&Close», the message box's "OK") are not looked up.
+// The window's texts in the user's language. The window is written in Russian; where the
+// solver's texts found a catalogue for the user's language (English), the window's own
+// catalogue of it is loaded too (rootscan_en.qm, built into the program). Otherwise the
+// window stays Russian, and Qt's own texts in it (the file dialog, the standard context
+// menus of the entry fields and the report box, the progress dialog's standard parts) read
+// Russian like the rest: the translations Qt ships (qtbase_ru, Debian's
+// qt6-translations-l10n) are loaded from Qt's translations folder.
 #pragma once
 
 class QCoreApplication;
 
 namespace rootscan {
 
-// Installs the translator on `application`, which owns it. False when Qt's translations are
-// not installed: Qt's texts then stay English, and nothing else changes.
+// Installs the translators on `application`, which owns them. False when the catalogue
+// could not be loaded (for Russian: Qt's translations are not installed, and Qt's texts
+// then stay English); nothing else changes.
 bool InstallQtTranslations(QCoreApplication& application);
 
 }  // namespace rootscan

@@ -35,7 +35,8 @@ bool SolveProgress::KeepGoing(double shareDone) {
       return true;
     }
     dialog_ = new QProgressDialog(afterScan_ ? ProvingText() : SolvingText(),
-                                  QStringLiteral("Отмена"), 0, kSteps, &window_);
+                                  QCoreApplication::translate("SolveProgress", "Отмена"), 0, kSteps,
+                                  &window_);
     dialog_->setObjectName(QStringLiteral("SolveProgress"));
     dialog_->setWindowTitle(ApplicationTitle(QCoreApplication::applicationFilePath()));
     dialog_->setWindowModality(Qt::ApplicationModal);
@@ -52,11 +53,11 @@ bool SolveProgress::KeepGoing(double shareDone) {
 }
 
 QString SolveProgress::SolvingText() {
-  return QStringLiteral("Идёт решение…");
+  return QCoreApplication::translate("SolveProgress", "Идёт решение…");
 }
 
 QString SolveProgress::ProvingText() {
-  return QStringLiteral("Идёт проверка найденных корней…");
+  return QCoreApplication::translate("SolveProgress", "Идёт проверка найденных корней…");
 }
 
 bool SolveProgress::KeepGoingAfterScan() {
