@@ -43,6 +43,30 @@ void UseUserLanguageForTexts() {
   BindCatalogues();
 }
 
+bool UseLanguageForTexts(std::string_view language) {
+  // "en", "pt_BR": two or three small letters, then a country's two capitals.
+  const auto lower = [](char c) { return c >= 'a' && c <= 'z'; };
+  const auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
+  const size_t letters =
+      language.find('_') == std::string_view::npos ? language.size() : language.find('_');
+  bool valid = (letters == 2 || letters == 3) &&
+               (language.size() == letters ||
+                (language.size() == letters + 3 && upper(language[letters + 1]) &&
+                 upper(language[letters + 2])));
+  for (size_t i = 0; i < letters && valid; ++i)
+    valid = lower(language[i]);
+  if (!valid)
+    return false;
+  // gettext reads LANGUAGE first, but ignores it under the C locale: C.UTF-8 is the
+  // C locale's rules with the languages list honoured.
+  setenv("LANGUAGE", std::string(language).c_str(), 1);
+  const char* messages = std::setlocale(LC_MESSAGES, "");
+  if (!messages || std::string_view(messages) == "C" || std::string_view(messages) == "POSIX")
+    std::setlocale(LC_MESSAGES, "C.UTF-8");
+  BindCatalogues();
+  return true;
+}
+
 const char* Translated(const char* text) {
   BindCatalogues();
   return dgettext(kDomain, text);

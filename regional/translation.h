@@ -14,6 +14,11 @@ namespace rootscan {
 // LC_ALL, LC_MESSAGES, LANG). Only LC_MESSAGES: the numbers keep their own rules.
 void UseUserLanguageForTexts();
 
+// As UseUserLanguageForTexts, but in `language` ("en", "ru", a catalogue's name) whatever
+// the environment says: the user's explicit choice. A language without a catalogue gives
+// the Russian texts. False, and nothing changed, for a name that is no language code.
+bool UseLanguageForTexts(std::string_view language);
+
 // `text` in the reader's language. The extractor collects every literal passed here.
 const char* Translated(const char* text);
 // The same for a short text whose translation depends on where it stands ("many words

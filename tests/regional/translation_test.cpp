@@ -73,6 +73,30 @@ INSTANTIATE_TEST_SUITE_P(
                                                       : std::string(info.param.language);
     });
 
+// The user's explicit choice wins over the environment, the C locale's included.
+TEST(ChosenLanguage, WinsOverTheLocale) {
+  struct Case {
+    const char* locale;
+    const char* chosen;
+    const char* language;
+  };
+  const Case cases[] = {
+      {"C", "en", "en"},
+      {"ru_RU.UTF-8", "en", "en"},
+      {"en_US.UTF-8", "ru", ""},
+      // No catalogue for German: Russian, the program's own language.
+      {"en_US.UTF-8", "de", ""},
+  };
+  for (const Case& c : cases) {
+    const testkit::TextLanguage scoped(c.locale);
+    ASSERT_TRUE(UseLanguageForTexts(c.chosen)) << c.chosen;
+    EXPECT_EQ(TextLanguage(), c.language) << c.locale << " --language " << c.chosen;
+    unsetenv("LANGUAGE");
+  }
+  for (const char* wrong : {"", "e", "english", "EN", "en_us", "en_USA", "../en", "en.UTF-8"})
+    EXPECT_FALSE(UseLanguageForTexts(wrong)) << wrong;
+}
+
 TEST(HasCyrillic, FindsRussianLettersOnly) {
   EXPECT_TRUE(testkit::HasCyrillic("Root 1 = 4.5; корень"));
   EXPECT_TRUE(testkit::HasCyrillic("Ё"));
