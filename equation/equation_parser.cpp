@@ -29,7 +29,8 @@ constexpr int kDeepestNesting = 100;
 constexpr Extended kE = 2.718281828459045235360287471352662498L;
 constexpr Extended kPi = 3.141592653589793238462643383279502884L;
 
-// The reasons, translated where they are thrown: a program's texts are chosen in main.
+// The reasons, translated where they are thrown: the reader's language is chosen in main,
+// after constants like these are made.
 const char* const kMissingOperand = N_("Пропущено число или выражение");
 const char* const kTwoOperators = N_("Два знака операций подряд");
 const char* const kMissingOperator = N_("Пропущен знак операции");
