@@ -1,4 +1,4 @@
-// rootscan-cli: the window's solve action for scripts. See kUsage for the contract.
+// rootscan-cli: the window's solve action for scripts. See UsageText() for the contract.
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     return kUsageMistake;
   }
   if (commandLine->help) {
-    std::fputs(kUsage, stdout);
+    std::fputs(UsageText().c_str(), stdout);
     return kDone;
   }
   if (commandLine->version) {

@@ -34,6 +34,7 @@ struct CommandLine {
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& arguments,
                                             std::string* mistake = nullptr);
 
-extern const char* const kUsage;
+// What --help prints.
+std::string UsageText();
 
 }  // namespace rootscan

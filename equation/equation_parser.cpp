@@ -18,6 +18,7 @@
 #include "equation/equation.h"
 #include "equation/equation_parser.h"
 #include "equation/equation_tokens.h"
+#include "regional/translation.h"
 
 namespace rootscan {
 
@@ -28,17 +29,28 @@ constexpr int kDeepestNesting = 100;
 constexpr Extended kE = 2.718281828459045235360287471352662498L;
 constexpr Extended kPi = 3.141592653589793238462643383279502884L;
 
-const std::string kMissingOperand = "Пропущено число или выражение";
-const std::string kTwoOperators = "Два знака операций подряд";
-const std::string kMissingOperator = "Пропущен знак операции";
-const std::string kMissingClose = "Не хватает закрывающей скобки";
-const std::string kExtraClose = "Лишняя закрывающая скобка";
-const std::string kSecondEquals = "Второй знак «=»";
-const std::string kFunctionNeedsParenthesis = "После имени функции нужна скобка «(»";
-const std::string kFunctionPowerNotNatural =
-    "Степень функции должна быть натуральным числом от 1 до 64";
-const std::string kTooDeep = "Скобки вложены глубже " + std::to_string(kDeepestNesting) + " раз";
-const std::string kEmpty = "Уравнение не задано";
+// The reasons, translated where they are thrown: the reader's language is chosen in main,
+// after constants like these are made.
+const char* const kMissingOperand = N_("Пропущено число или выражение");
+const char* const kTwoOperators = N_("Два знака операций подряд");
+const char* const kMissingOperator = N_("Пропущен знак операции");
+const char* const kMissingClose = N_("Не хватает закрывающей скобки");
+const char* const kExtraClose = N_("Лишняя закрывающая скобка");
+const char* const kSecondEquals = N_("Второй знак «=»");
+const char* const kFunctionNeedsParenthesis = N_("После имени функции нужна скобка «(»");
+const char* const kFunctionPowerNotNatural =
+    N_("Степень функции должна быть натуральным числом от 1 до 64");
+const char* const kEmpty = N_("Уравнение не задано");
+
+[[noreturn]] void Refuse(const char* reason, std::size_t position) {
+  throw EquationTextError(Translated(reason), position);
+}
+
+[[noreturn]] void RefuseTooDeep(std::size_t position) {
+  throw EquationTextError(
+      Filled(Translated("Скобки вложены глубже %1 раз"), {std::to_string(kDeepestNesting)}),
+      position);
+}
 
 bool IsOperator(TokenKind kind) {
   return kind == TokenKind::kPlus || kind == TokenKind::kMinus || kind == TokenKind::kTimes ||
@@ -57,7 +69,7 @@ class Parser {
 
   EquationTree Run() {
     if (Peek().kind == TokenKind::kEnd)
-      throw EquationTextError(kEmpty, 0);
+      Refuse(kEmpty, 0);
     std::uint32_t f = Sum();
     if (Peek().kind == TokenKind::kEquals) {
       Next();
@@ -97,11 +109,11 @@ class Parser {
       case TokenKind::kEnd:
         return;
       case TokenKind::kEquals:
-        throw EquationTextError(kSecondEquals, token.position);
+        Refuse(kSecondEquals, token.position);
       case TokenKind::kClose:
-        throw EquationTextError(kExtraClose, token.position);
+        Refuse(kExtraClose, token.position);
       default:
-        throw EquationTextError(kMissingOperator, token.position);
+        Refuse(kMissingOperator, token.position);
     }
   }
 
@@ -109,12 +121,12 @@ class Parser {
   [[noreturn]] void NoOperand(const Token& token) {
     const Token* previous = Previous();
     if (IsOperator(token.kind) && previous != nullptr && IsOperator(previous->kind))
-      throw EquationTextError(kTwoOperators, token.position);
+      Refuse(kTwoOperators, token.position);
     if (token.kind == TokenKind::kEquals && rightSide_)
-      throw EquationTextError(kSecondEquals, token.position);
+      Refuse(kSecondEquals, token.position);
     if (token.kind == TokenKind::kClose && depth_ == 0)
-      throw EquationTextError(kExtraClose, token.position);
-    throw EquationTextError(kMissingOperand, token.position);
+      Refuse(kExtraClose, token.position);
+    Refuse(kMissingOperand, token.position);
   }
 
   std::uint32_t Sum() {
@@ -154,7 +166,7 @@ class Parser {
       return Power();
     Next();
     if (IsOperator(Peek().kind))
-      throw EquationTextError(kTwoOperators, Peek().position);
+      Refuse(kTwoOperators, Peek().position);
     const std::uint32_t value = Power();
     return kind == TokenKind::kMinus ? Make({Operation::kNegate, Function::kSin, 1, value, 0})
                                      : value;
@@ -222,12 +234,12 @@ class Parser {
       const Token& power = Peek();
       if (power.kind != TokenKind::kNumber || !power.integral || power.number < 1 ||
           power.number > kLargestNaturalPower)
-        throw EquationTextError(kFunctionPowerNotNatural, power.position);
+        Refuse(kFunctionPowerNotNatural, power.position);
       count = static_cast<int>(power.number);
       Next();
     }
     if (Peek().kind != TokenKind::kOpen)
-      throw EquationTextError(kFunctionNeedsParenthesis, Peek().position);
+      Refuse(kFunctionNeedsParenthesis, Peek().position);
     const std::uint32_t argument = Parenthesised();
     if (!exp)
       return Make({Operation::kFunction, function, static_cast<std::uint8_t>(count), argument, 0});
@@ -240,12 +252,12 @@ class Parser {
   std::uint32_t Parenthesised() {
     const Token& open = Next();
     if (++depth_ > kDeepestNesting)
-      throw EquationTextError(kTooDeep, open.position);
+      RefuseTooDeep(open.position);
     const std::uint32_t value = Sum();
     if (Peek().kind != TokenKind::kClose) {
       if (Peek().kind == TokenKind::kEnd || Peek().kind == TokenKind::kEquals)
-        throw EquationTextError(kMissingClose, Peek().position);
-      throw EquationTextError(kMissingOperator, Peek().position);
+        Refuse(kMissingClose, Peek().position);
+      Refuse(kMissingOperator, Peek().position);
     }
     Next();
     --depth_;

@@ -3,10 +3,12 @@
 #include <string>
 
 #include "equation/equation.h"
+#include "regional/translation.h"
 
 namespace rootscan {
 
 EquationTextError::EquationTextError(const std::string& reason, std::size_t position)
-    : Exception(reason + " (позиция " + std::to_string(position + 1) + ")"), position_(position) {}
+    : Exception(Filled(Translated("%1 (позиция %2)"), {reason, std::to_string(position + 1)})),
+      position_(position) {}
 
 }  // namespace rootscan

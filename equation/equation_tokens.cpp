@@ -12,6 +12,7 @@
 
 #include "equation/equation.h"
 #include "equation/functions/function_rules.h"
+#include "regional/translation.h"
 
 namespace rootscan {
 
@@ -235,7 +236,8 @@ class Tokenizer {
     power.number = NearestExtended(plain, &inRange);
     power.integral = true;
     if (!inRange)
-      throw EquationTextError("Число «" + power.text + "» вне диапазона", position);
+      throw EquationTextError(Filled(Translated("Число «%1» вне диапазона"), {power.text}),
+                              position);
     tokens.push_back(std::move(power));
   }
 
@@ -286,7 +288,8 @@ class Tokenizer {
     token.number = NearestExtended(plain, &inRange);
     token.integral = integral;
     if (!inRange)
-      throw EquationTextError("Число «" + token.text + "» вне диапазона", position);
+      throw EquationTextError(Filled(Translated("Число «%1» вне диапазона"), {token.text}),
+                              position);
     return token;
   }
 
@@ -294,7 +297,7 @@ class Tokenizer {
     while (IsDigit(cursor_.Peek()) || IsSeparator(cursor_.Peek()))
       cursor_.Skip(1);
     throw EquationTextError(
-        "Неправильно записано число «" + std::string(cursor_.Slice(start)) + "»", position);
+        Filled(Translated("Неправильно записано число «%1»"), {cursor_.Slice(start)}), position);
   }
 
   void NameTokens(std::vector<Token>& tokens) {
@@ -314,7 +317,7 @@ class Tokenizer {
           best = &name;
       }
       if (best == nullptr)
-        throw EquationTextError("Неизвестное имя «" + std::string(run.substr(used)) + "»",
+        throw EquationTextError(Filled(Translated("Неизвестное имя «%1»"), {run.substr(used)}),
                                 names.Position());
       Token token{best->kind, names.Position(), std::string(best->spelling)};
       token.function = best->function;
@@ -342,7 +345,7 @@ class Tokenizer {
         return token;
       }
     }
-    throw EquationTextError("Недопустимый символ «" + std::string(cursor_.CodePoint()) + "»",
+    throw EquationTextError(Filled(Translated("Недопустимый символ «%1»"), {cursor_.CodePoint()}),
                             cursor_.Position());
   }
 
@@ -356,7 +359,7 @@ class Tokenizer {
 std::vector<Token> EquationTokens(std::string_view text, char decimalSeparator) {
   if (CodePoints(text) > kLongestEquationText)
     throw EquationTextError(
-        "Уравнение длиннее " + std::to_string(kLongestEquationText) + " символов",
+        Filled(Translated("Уравнение длиннее %1 символов"), {std::to_string(kLongestEquationText)}),
         kLongestEquationText);
   return Tokenizer(text, decimalSeparator).Run();
 }

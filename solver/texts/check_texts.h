@@ -47,6 +47,8 @@ std::string CheckColumnValueText(Extended value, Extended halfUnit, char separat
 // that would read as the given.
 std::string ExpectedText(const CheckedRow& row, char separator);
 
+// The verdict of a row that is right, as the row's line says it: "верно".
+std::string CorrectRowText();
 // What a row's line says after its number: "верно", "ошибка: ожидалось 0,61906 —
 // арифметическая ошибка", "начальное приближение"; the window shows it beside the row.
 std::string CheckedRowVerdict(const CheckedRow& row, char separator);
