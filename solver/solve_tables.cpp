@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "regional/translation.h"
+
 #include "solver/texts/bracket_text.h"
 #include "solver/texts/method_texts.h"
 #include "solver/texts/verdict_texts.h"
@@ -23,19 +25,23 @@ std::string EvaluationsText(const MethodRun& run) {
 
 std::string SignChangeHeading(const RefinementRecord& record, char separator) {
   const auto [left, right] = BracketTexts(record.scanPoint, record.nextScanPoint, separator);
-  return "Смена знака " + std::to_string(record.index) + ": [" + left + "; " + right + "]";
+  return Filled(Translated("Смена знака %1: [%2; %3]"),
+                {std::to_string(record.index), left, right});
 }
 
 TextTable LinesTable(const SolveExplanation& e, char separator) {
   TextTable table{
-      {"№", "Значение", "Смена знака", "Итераций", "f(значение)", "До корня", "Вердикт"}, {}};
+      {Translated("№"), Translated("Значение"), Translated("Смена знака"), Translated("Итераций"),
+       Translated("f(значение)"), Translated("До корня"), Translated("Вердикт")},
+      {}};
   for (std::size_t n = 0; n < e.records.size() && n < e.verdicts.records.size(); ++n) {
     const RefinementRecord& r = e.records[n];
     const RecordVerdict& v = e.verdicts.records[n];
     const auto [left, right] = BracketTexts(r.scanPoint, r.nextScanPoint, separator);
-    std::string verdict = VerdictRussianWords(v.verdict);
+    std::string verdict = VerdictLabel(v.verdict);
     if (v.duplicateOf)
-      verdict += " (повтор строки " + std::to_string(*v.duplicateOf) + ")";
+      verdict =
+          Filled(Translated("%1 (повтор строки %2)"), {verdict, std::to_string(*v.duplicateOf)});
     table.rows.push_back({std::to_string(r.index),
                           r.run.value ? ReportNumberText(*r.run.value, separator) : kMissing,
                           "[" + left + "; " + right + "]", std::to_string(r.run.iterations),
@@ -59,22 +65,24 @@ const char* ConditionsMark(ConditionsVerdict verdict) {
 }
 
 TextTable MethodsTable(const std::vector<MethodReport>& reports, char separator) {
-  TextTable table{{"Метод", "Итераций", "Вычислений", "Значение", "До корня", "Вердикт", "Условия",
-                   "Порядок", "C"},
+  TextTable table{{Translated("Метод"), Translated("Итераций"), Translated("Вычислений"),
+                   Translated("Значение"), Translated("До корня"), Translated("Вердикт"),
+                   Translated("Условия"), Translated("Порядок"), "C"},
                   {}};
   for (const MethodReport& r : reports) {
     table.rows.push_back(
-        {MethodRussianName(r.run.method), std::to_string(r.run.iterations), EvaluationsText(r.run),
+        {MethodName(r.run.method), std::to_string(r.run.iterations), EvaluationsText(r.run),
          r.run.value ? MethodValueText(*r.run.value, separator) : kMissing,
          r.verdict.distance ? ShortNumberText(*r.verdict.distance, separator) : kMissing,
-         VerdictRussianWords(r.verdict.verdict), ConditionsMark(r.conditions.verdict),
+         VerdictLabel(r.verdict.verdict), ConditionsMark(r.conditions.verdict),
          OrderText(r, separator, kMissing), RateText(r, separator, kMissing)});
   }
   return table;
 }
 
 TextTable IterationTable(const MethodReport& report, char separator) {
-  TextTable table{{"n", "xₙ", "f(xₙ)", "|xₙ − xₙ₋₁|", "Погрешность", "Оценка"}, {}};
+  TextTable table{
+      {"n", "xₙ", "f(xₙ)", "|xₙ − xₙ₋₁|", Translated("Погрешность"), Translated("Оценка")}, {}};
   const MethodRun& run = report.run;
   if (!run.start)
     return table;

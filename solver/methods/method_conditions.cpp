@@ -3,6 +3,8 @@
 #include <cmath>
 #include <vector>
 
+#include "regional/translation.h"
+
 namespace rootscan {
 
 namespace {
@@ -150,23 +152,25 @@ const char* ConditionKey(Condition condition) {
   return "";
 }
 
-const char* ConditionRussian(Condition condition, MethodId method) {
+const char* ConditionStatement(Condition condition, MethodId method) {
   // The program's secant starts from X and B: its f' and f'' must keep their signs over
   // the whole stretch between them.
   const bool fromB = method == MethodId::kSecant;
   switch (condition) {
     case Condition::kSignChange:
-      return "f непрерывна на [X; X′] и f(X)·f(X′) < 0";
+      return Translated("f непрерывна на [X; X′] и f(X)·f(X′) < 0");
     case Condition::kSlopeSign:
-      return fromB ? "f′ сохраняет знак на [X; B]" : "f′ сохраняет знак на [X; X′]";
+      return fromB ? Translated("f′ сохраняет знак на [X; B]")
+                   : Translated("f′ сохраняет знак на [X; X′]");
     case Condition::kCurvatureSign:
-      return fromB ? "f″ сохраняет знак на [X; B]" : "f″ сохраняет знак на [X; X′]";
+      return fromB ? Translated("f″ сохраняет знак на [X; B]")
+                   : Translated("f″ сохраняет знак на [X; X′]");
     case Condition::kNewtonStart:
-      return "f(x₀)·f″(x₀) > 0 в начальной точке";
+      return Translated("f(x₀)·f″(x₀) > 0 в начальной точке");
     case Condition::kContraction:
       return "q = 1 − m₁/M₁ < 1";
     case Condition::kContinuity:
-      return "f непрерывна на [X; X′]: между X и X′ лежит полюс";
+      return Translated("f непрерывна на [X; X′]: между X и X′ лежит полюс");
   }
   return "";
 }

@@ -61,8 +61,8 @@ std::vector<Condition> ConditionsOfMethod(MethodId method);
 // "contraction", "continuity".
 const char* ConditionsVerdictKey(ConditionsVerdict verdict);
 const char* ConditionKey(Condition condition);
-// The condition of `method` as the window states it (UTF-8), such as "f″ сохраняет знак на
-// [X; X′]".
-const char* ConditionRussian(Condition condition, MethodId method);
+// The condition of `method` as the window states it, in the reader's language (UTF-8), such
+// as "f″ сохраняет знак на [X; X′]".
+const char* ConditionStatement(Condition condition, MethodId method);
 
 }  // namespace rootscan

@@ -3,6 +3,8 @@
 
 #include <numbers>
 
+#include "regional/translation.h"
+
 namespace rootscan {
 
 const char* MethodKey(MethodId method) {
@@ -38,23 +40,27 @@ std::optional<MethodId> MethodFromKey(std::string_view key) {
 const char* MethodRussianName(MethodId method) {
   switch (method) {
     case MethodId::kSecant:
-      return "секущих (от X и B)";
+      return N_("секущих (от X и B)");
     case MethodId::kSecantBracket:
-      return "секущих (от X и X′)";
+      return N_("секущих (от X и X′)");
     case MethodId::kBisection:
-      return "половинного деления";
+      return N_("половинного деления");
     case MethodId::kChords:
-      return "хорд";
+      return N_("хорд");
     case MethodId::kNewton:
-      return "касательных";
+      return N_("касательных");
     case MethodId::kCombined:
-      return "комбинированный";
+      return N_("комбинированный");
     case MethodId::kIteration:
-      return "простой итерации";
+      return N_("простой итерации");
     case MethodId::kBrent:
-      return "Брента";
+      return N_("Брента");
   }
   return "";
+}
+
+const char* MethodName(MethodId method) {
+  return Translated(MethodRussianName(method));
 }
 
 std::optional<double> TextbookOrder(MethodId method) {

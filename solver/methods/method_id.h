@@ -31,8 +31,11 @@ inline constexpr std::array kAllMethods = {
 const char* MethodKey(MethodId method);
 std::optional<MethodId> MethodFromKey(std::string_view key);
 
-// As the window names them (UTF-8): "секущих (от X и B)", "половинного деления", ...
+// As a Russian reader names them (UTF-8): "секущих (от X и B)", "половинного деления", ...
+// A file written in Russian names its methods so, whatever the reader's language.
 const char* MethodRussianName(MethodId method);
+// The same in the reader's language: "bisection", "Newton's method", ... in English.
+const char* MethodName(MethodId method);
 
 // The order of convergence a textbook gives the method on a simple root: 2 for Newton's
 // (and the combined method's tangents), (1 + sqrt 5) / 2 for the secants, 1 for bisection,

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "regional/translation.h"
 #include "solver/texts/bracket_text.h"
 #include "solver/texts/counted_words.h"
 #include "solver/texts/method_subject.h"
@@ -29,36 +30,40 @@ std::string IterationsAfterText(int n) {
 std::string CertifiedRootText(const CertifiedRoot& root, char separator) {
   std::string text = RootNumberText(root.low, separator);
   if (root.multiplicity >= 2)
-    text += " (кратность " + std::to_string(root.multiplicity) + ")";
+    return Filled(Translated("%1 (кратность %2)"), {text, std::to_string(root.multiplicity)});
   return text;
 }
 
 std::string ExistenceText(const Enclosure& existence, char separator) {
-  return "На " + Interval(existence, separator) +
-         " есть корень (f меняет знак), но единственность не доказана: возможно, кратный";
+  return Filled(Translated("На %1 есть корень (f меняет знак), но единственность не доказана: "
+                           "возможно, кратный"),
+                {Interval(existence, separator)});
 }
 
 std::string UndecidedText(const Enclosure& region, const Certification& certification,
                           char separator) {
   const std::string where = Interval(region, separator);
   const auto inside = [&](Extended x) { return region.low <= x && x <= region.high; };
+  const auto withPole = [&](const std::string& pole) {
+    return Filled(Translated("Не удалось доказать, есть ли корни на %1, где лежит полюс x = %2"),
+                  {where, pole});
+  };
   for (const Extended known : certification.knownPoles) {
     if (inside(known))
-      return "Не удалось доказать, есть ли корни на " + where +
-             ", где лежит полюс x = " + ExactNumberText(known, separator);
+      return withPole(ExactNumberText(known, separator));
   }
   for (const Enclosure& pole : certification.poles) {
     const Extended x = pole.low + (pole.high - pole.low) / 2;
     if (!inside(x))
       continue;
-    const std::string at = "полюс x = " + RootNumberText(x, separator);
+    const std::string at = RootNumberText(x, separator);
     // The pinned poles are among the undecided pieces: a stretch no wider than its pole is
     // nothing else.
     if (pole.low <= region.low && region.high <= pole.high)
-      return "На " + where + " лежит " + at + ": f там не ограничена";
-    return "Не удалось доказать, есть ли корни на " + where + ", где лежит " + at;
+      return Filled(Translated("На %1 лежит полюс x = %2: f там не ограничена"), {where, at});
+    return withPole(at);
   }
-  return "Не удалось доказать, есть ли корни на " + where;
+  return Filled(Translated("Не удалось доказать, есть ли корни на %1"), {where});
 }
 
 std::string MissReasonText(const MissedRoot& missed, const std::vector<RefinementRecord>& records,
@@ -67,23 +72,26 @@ std::string MissReasonText(const MissedRoot& missed, const std::vector<Refinemen
   const CertifiedRoot& root = certification.roots[missed.root];
   switch (missed.reason) {
     case MissReason::kAtScanPoint:
-      return "в точке поиска " + ReportNumberText(missed.scanPoint, separator) +
-             " f = 0, и знак f не меняется ни с одной из соседних точек; другой шаг поиска его "
-             "найдёт";
+      return Filled(Translated("в точке поиска %1 f = 0, и знак f не меняется ни с одной из "
+                               "соседних точек; другой шаг поиска его найдёт"),
+                    {ReportNumberText(missed.scanPoint, separator)});
     case MissReason::kNoSignChange:
-      return "это корень кратности " + std::to_string(root.multiplicity) +
-             ": f касается нуля, не меняя знака, и поиск смены знака не найдёт его ни при каком "
-             "шаге";
+      return Filled(Translated("это корень кратности %1: f касается нуля, не меняя знака, и поиск "
+                               "смены знака не найдёт его ни при каком шаге"),
+                    {std::to_string(root.multiplicity)});
     case MissReason::kWentElsewhere: {
       const Extended x = root.low + (root.high - root.low) / 2;
       for (std::size_t n = 0; n < records.size(); ++n) {
         const auto& stoppedShort = verdicts.records[n].stoppedShort;
         if (records[n].scanPoint <= x && x <= records[n].nextScanPoint && stoppedShort &&
             !stoppedShort->existence && stoppedShort->index == missed.root)
-          return "он лежит на отрезке смены знака строки " + std::to_string(records[n].index) +
-                 ", но " + OwnMethodSubject(records[n].run.method) + " " +
-                 AgreeingVerb(records[n].run.method, "остановились", "остановился") +
-                 ", не дойдя до него";
+          return Filled(
+              Agreeing(records[n].run.method,
+                       Translated("он лежит на отрезке смены знака строки %1, но %2 "
+                                  "остановились, не дойдя до него"),
+                       Translated("он лежит на отрезке смены знака строки %1, но %2 "
+                                  "остановился, не дойдя до него")),
+              {std::to_string(records[n].index), OwnMethodSubject(records[n].run.method)});
       }
       break;
     }
@@ -95,26 +103,32 @@ std::string MissReasonText(const MissedRoot& missed, const std::vector<Refinemen
 
 std::string StoppedShortText(const RefinementRecord& record, const StoppedShort& stoppedShort,
                              const Certification& certification, char separator) {
-  const std::string target =
-      stoppedShort.existence
-          ? "корня на " + Interval(certification.existence[stoppedShort.index], separator) +
-                ", возможно кратного,"
-          : "доказанного корня " +
-                RootNumberText(certification.roots[stoppedShort.index].low, separator) +
-                " кратности " +
-                std::to_string(certification.roots[stoppedShort.index].multiplicity);
   const MethodId method = record.run.method;
-  std::string text = "Шаг " + MethodGenitive(method) + " стал меньше погрешности за " +
-                     IterationsText(record.run.iterations) + ", но до " + target + " осталось " +
-                     ShortNumberText(stoppedShort.distance, separator);
+  const std::string distance = ShortNumberText(stoppedShort.distance, separator);
+  const std::string text =
+      stoppedShort.existence
+          ? Filled(Translated("Шаг %1 стал меньше погрешности за %2, но до корня на %3, "
+                              "возможно кратного, осталось %4"),
+                   {MethodGenitive(method), IterationsText(record.run.iterations),
+                    Interval(certification.existence[stoppedShort.index], separator), distance})
+          : Filled(
+                Translated("Шаг %1 стал меньше погрешности за %2, но до доказанного корня %3 "
+                           "кратности %4 осталось %5"),
+                {MethodGenitive(method), IterationsText(record.run.iterations),
+                 RootNumberText(certification.roots[stoppedShort.index].low, separator),
+                 std::to_string(certification.roots[stoppedShort.index].multiplicity), distance});
   // Halving keeps the root inside the bracket whatever its multiplicity: the reason below
   // is the other methods'.
   if (method == MethodId::kBisection)
     return text;
-  return text + ": у кратного корня " + MethodSubject(method) + " " +
-         AgreeingVerb(method, "сходятся", "сходится") +
-         " лишь линейно, и шаг становится меньше погрешности, когда ошибка ещё намного больше "
-         "её";
+  return Filled(Agreeing(method,
+                         Translated("%1: у кратного корня %2 сходятся лишь линейно, и шаг "
+                                    "становится меньше погрешности, когда ошибка ещё намного "
+                                    "больше её"),
+                         Translated("%1: у кратного корня %2 сходится лишь линейно, и шаг "
+                                    "становится меньше погрешности, когда ошибка ещё намного "
+                                    "больше её")),
+                {text, MethodSubject(method)});
 }
 
 }  // namespace rootscan

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "regional/translation.h"
+
 #include "solver/texts/bracket_text.h"
 #include "solver/texts/certification_texts.h"
 #include "solver/texts/method_subject.h"
@@ -27,6 +29,7 @@ class Writer {
   // A distance or a residual: two digits are enough.
   std::string Short(Extended x) const { return ShortNumberText(x, separator_); }
   std::string Interval(Extended low, Extended high) const {
+    // Brackets and a semicolon in every language: the decimal comma may stand inside.
     return "[" + Number(low) + "; " + Number(high) + "]";
   }
   std::pair<std::string, std::string> Apart(Extended low, Extended high) const {
@@ -47,67 +50,94 @@ std::string PoleText(const Certification& c, const RefinementRecord& r, const Wr
   return "x = " + (pole->known ? w.Exact(pole->x) : w.Root(pole->x));
 }
 
-std::string RecordText(const RefinementRecord& r, const RecordVerdict& v, const SolveExplanation& e,
-                       const Writer& w) {
-  const std::string head =
-      r.line.empty() ? "Уточнение " + std::to_string(r.index) : "Строка " + std::to_string(r.index);
-  // Each sentence that uses it starts with the capital "С".
+// The sentence after the line's name and verdict, for each verdict; `nearest` and
+// `repeated` are the clauses that may end it, each starting with "; " or empty.
+std::string VerdictSentence(const RefinementRecord& r, const RecordVerdict& v,
+                            const SolveExplanation& e, const Writer& w,
+                            const std::string& nearest) {
   const auto [left, right] = w.Apart(r.scanPoint, r.nextScanPoint);
-  const std::string bracket = "мена знака между " + left + " и " + right;
   const auto root = [&] {
     return CertifiedRootText(e.certification.roots[*v.nearestRoot], w.Separator());
   };
-  const std::string nearest = v.nearestRoot ? "; ближайший доказанный корень " + root() +
-                                                  ", расстояние " + w.Short(*v.distance)
-                                            : "; доказанных корней на интервале нет";
-  // The method that ran, as the subject of the sentences below.
+  const std::string repeated = v.duplicateOf
+                                   ? Filled(Translated("; этот корень уже дан в строке %1"),
+                                            {std::to_string(*v.duplicateOf)})
+                                   : std::string();
   const MethodId method = r.run.method;
-  const std::string subject = MethodSubject(method);
-  // The verdict in the words the tables use, after the line's name.
-  const std::string verdict = std::string(": ") + VerdictRussianWords(v.verdict);
+  const std::string iterations = IterationsText(r.run.iterations);
   switch (v.verdict) {
     case Verdict::kPole:
-      return head + verdict + ". Между " + left + " и " + right + " лежит полюс " +
-             PoleText(e.certification, r, w) + ": знак f меняется скачком, а не в корне.";
+      return Filled(
+          Translated("Между %1 и %2 лежит полюс %3: знак f меняется скачком, а не в корне."),
+          {left, right, PoleText(e.certification, r, w)});
     case Verdict::kFault:
-      return head + verdict + ". С" + bracket + "; после " + IterationsAfterText(r.run.iterations) +
-             " уточнение прервано ошибкой «" + r.run.fault + "».";
+      return Filled(Translated("Смена знака между %1 и %2; после %3 уточнение прервано ошибкой "
+                               "«%4»."),
+                    {left, right, IterationsAfterText(r.run.iterations), r.run.fault});
     case Verdict::kNotConverged:
-      return head + verdict + ". С" + bracket + "; итерации остановлены на пределе в " +
-             IterationsText(r.run.iterations) + ", f(значение) = " + w.Short(*r.run.residual) +
-             nearest + ".";
+      return Filled(Translated("Смена знака между %1 и %2; итерации остановлены на пределе в %3, "
+                               "f(значение) = %4%5."),
+                    {left, right, iterations, w.Short(*r.run.residual), nearest});
     case Verdict::kOutside:
-      return head + verdict + ". " + MethodSubjectOpening(method) + " " +
-             AgreeingVerb(method, "ушли", "ушёл") + " за пределы " +
-             w.Interval(e.coverage->start, e.coverage->end) + nearest + ".";
+      return Filled(
+          Agreeing(method, Translated("%1 ушли за пределы %2%3."),
+                   Translated("%1 ушёл за пределы %2%3.")),
+          {MethodSubjectOpening(method), w.Interval(e.coverage->start, e.coverage->end), nearest});
     case Verdict::kRoot:
-      return head + verdict + ". С" + bracket + "; за " + IterationsText(r.run.iterations) + " " +
-             subject + " " + AgreeingVerb(method, "сошлись", "сошёлся") + " к доказанному корню " +
-             root() + ", расстояние " + w.Short(*v.distance) +
-             (v.duplicateOf ? "; этот корень уже дан в строке " + std::to_string(*v.duplicateOf)
-                            : std::string()) +
-             ".";
+      return Filled(
+          Agreeing(method,
+                   Translated("Смена знака между %1 и %2; за %3 %4 сошлись к "
+                              "доказанному корню %5, расстояние %6%7."),
+                   Translated("Смена знака между %1 и %2; за %3 %4 сошёлся к "
+                              "доказанному корню %5, расстояние %6%7.")),
+          {left, right, iterations, MethodSubject(method), root(), w.Short(*v.distance), repeated});
     case Verdict::kOtherRoot:
-      return head + verdict + ". С" + bracket + ", но за " + IterationsText(r.run.iterations) +
-             " " + subject + " " + AgreeingVerb(method, "ушли", "ушёл") + " к доказанному корню " +
-             root() + " вне этого отрезка" +
-             (v.duplicateOf ? "; этот корень уже дан в строке " + std::to_string(*v.duplicateOf)
-                            : std::string()) +
-             ".";
+      return Filled(Agreeing(method,
+                             Translated("Смена знака между %1 и %2, но за %3 %4 ушли к "
+                                        "доказанному корню %5 вне этого отрезка%6."),
+                             Translated("Смена знака между %1 и %2, но за %3 %4 ушёл к "
+                                        "доказанному корню %5 вне этого отрезка%6.")),
+                    {left, right, iterations, MethodSubject(method), root(), repeated});
     case Verdict::kUndecided:
-      return head + verdict +
-             ". Рядом со значением есть участок, где ни корень, ни его "
-             "отсутствие доказать не удалось" +
-             nearest + ".";
+      return Filled(Translated("Рядом со значением есть участок, где ни корень, ни его "
+                               "отсутствие доказать не удалось%1."),
+                    {nearest});
     case Verdict::kNoRoot:
       if (v.stoppedShort)
-        return head + verdict + ". " +
-               StoppedShortText(r, *v.stoppedShort, e.certification, w.Separator()) + ".";
-      return head + verdict + ". Шаг " + MethodGenitive(method) + " стал меньше погрешности за " +
-             IterationsText(r.run.iterations) + ", но корня рядом нет: итерации застряли" +
-             nearest + ".";
+        return StoppedShortText(r, *v.stoppedShort, e.certification, w.Separator()) + ".";
+      return Filled(Translated("Шаг %1 стал меньше погрешности за %2, но корня рядом нет: "
+                               "итерации застряли%3."),
+                    {MethodGenitive(method), iterations, nearest});
   }
-  return head;
+  return "";
+}
+
+std::string RecordText(const RefinementRecord& r, const RecordVerdict& v, const SolveExplanation& e,
+                       const Writer& w) {
+  const std::string nearest =
+      v.nearestRoot
+          ? Filled(Translated("; ближайший доказанный корень %1, расстояние %2"),
+                   {CertifiedRootText(e.certification.roots[*v.nearestRoot], w.Separator()),
+                    w.Short(*v.distance)})
+          : std::string(Translated("; доказанных корней на интервале нет"));
+  // The line's name and its verdict in the words the tables use.
+  const std::string head =
+      Filled(r.line.empty() ? Translated("Уточнение %1: %2.") : Translated("Строка %1: %2."),
+             {std::to_string(r.index), VerdictLabel(v.verdict)});
+  return head + " " + VerdictSentence(r, v, e, w, nearest);
+}
+
+// Why the root inside a line's bracket was missed, where the shared reasons say nothing.
+std::string WentElsewhereReason(const RefinementRecord& r) {
+  if (r.line.empty())
+    return Filled(Translated("он лежит на отрезке смены знака уточнения %1, прерванного сбоем"),
+                  {std::to_string(r.index)});
+  return Filled(Agreeing(r.run.method,
+                         Translated("он лежит на отрезке смены знака строки %1, но %2 ушли к "
+                                    "другому значению"),
+                         Translated("он лежит на отрезке смены знака строки %1, но %2 ушёл к "
+                                    "другому значению")),
+                {std::to_string(r.index), OwnMethodSubject(r.run.method)});
 }
 
 }  // namespace
@@ -121,37 +151,30 @@ std::vector<std::string> ExplanationLines(const SolveExplanation& e, char separa
     lines.push_back(RecordText(e.records[n], e.verdicts.records[n], e, w));
   for (const MissedRoot& m : e.verdicts.missed) {
     const CertifiedRoot& root = e.certification.roots[m.root];
-    std::string text = "Пропущен корень " + CertifiedRootText(root, w.Separator()) + ": ";
-    if (const std::string reason =
-            MissReasonText(m, e.records, e.verdicts, e.certification, w.Separator());
-        !reason.empty()) {
-      text += reason + ".";
-    } else if (m.reason == MissReason::kWentElsewhere) {
+    std::string reason = MissReasonText(m, e.records, e.verdicts, e.certification, w.Separator());
+    if (reason.empty() && m.reason == MissReason::kWentElsewhere) {
       const Extended x = root.low + (root.high - root.low) / 2;
       for (const RefinementRecord& r : e.records) {
         if (r.scanPoint <= x && x <= r.nextScanPoint) {
-          text += r.line.empty()
-                      ? "он лежит на отрезке смены знака уточнения " + std::to_string(r.index) +
-                            ", прерванного сбоем."
-                      : "он лежит на отрезке смены знака строки " + std::to_string(r.index) +
-                            ", но " + OwnMethodSubject(r.run.method) + " " +
-                            AgreeingVerb(r.run.method, "ушли", "ушёл") + " к другому значению.";
+          reason = WentElsewhereReason(r);
           break;
         }
       }
-    } else {
-      text +=
+    } else if (reason.empty()) {
+      reason = Translated(
           "он лежит между двумя соседними точками поиска с одним знаком f (два корня на одном "
-          "шаге); меньший шаг поиска его найдёт.";
+          "шаге); меньший шаг поиска его найдёт");
     }
-    lines.push_back(text);
+    lines.push_back(Filled(Translated("Пропущен корень %1: %2."),
+                           {CertifiedRootText(root, w.Separator()), reason}));
   }
   for (const Enclosure& existence : e.certification.existence)
     lines.push_back(ExistenceText(existence, w.Separator()) + ".");
   for (const Enclosure& region : e.certification.undecided)
     lines.push_back(UndecidedText(region, e.certification, w.Separator()) + ".");
-  lines.push_back("Доказано корней на " + w.Interval(e.coverage->start, e.certifiedUpTo) + ": " +
-                  std::to_string(e.certification.roots.size()) + ".");
+  lines.push_back(Filled(Translated("Доказано корней на %1: %2."),
+                         {w.Interval(e.coverage->start, e.certifiedUpTo),
+                          std::to_string(e.certification.roots.size())}));
   if (std::optional<std::string> wrong = NoRootsLineContradiction(e, separator))
     lines.push_back(std::move(*wrong));
   return lines;

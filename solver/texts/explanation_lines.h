@@ -1,6 +1,6 @@
-// rootscan-cli --explain: a short Russian explanation of every report line, of every root
-// the lines missed, and of every stretch where a root exists but may be multiple, written
-// after the plain report.
+// rootscan-cli --explain: a short explanation, in the reader's language, of every report line, of
+// every root the lines missed, and of every stretch where a root exists but may be multiple,
+// written after the plain report.
 #pragma once
 
 #include <string>

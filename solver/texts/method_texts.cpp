@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "regional/translation.h"
+
 namespace rootscan {
 
 namespace {
@@ -71,22 +73,22 @@ std::string ConditionsDescription(MethodId method, const MethodConditions& condi
   std::vector<std::string> lines;
   switch (conditions.verdict) {
     case ConditionsVerdict::kProven: {
-      std::string proven = "Доказано:";
+      std::string proven = Translated("Доказано:");
       for (const Condition condition : ConditionsOfMethod(method))
-        proven += std::string("\n  ") + ConditionRussian(condition, method);
+        proven += std::string("\n  ") + ConditionStatement(condition, method);
       lines.push_back(proven);
       break;
     }
     case ConditionsVerdict::kFailed:
-      lines.push_back(std::string("Не выполнено: ") +
-                      ConditionRussian(*conditions.condition, method));
-      lines.push_back("Метод работает как обычно, но сходимость не гарантирована.");
+      lines.push_back(Filled(Translated("Не выполнено: %1"),
+                             {ConditionStatement(*conditions.condition, method)}));
+      lines.push_back(Translated("Метод работает как обычно, но сходимость не гарантирована."));
       break;
     case ConditionsVerdict::kUndecided:
-      lines.push_back(conditions.condition ? std::string("Не удалось ни доказать, ни "
-                                                         "опровергнуть: ") +
-                                                 ConditionRussian(*conditions.condition, method)
-                                           : std::string("Условия не проверялись."));
+      lines.push_back(conditions.condition
+                          ? Filled(Translated("Не удалось ни доказать, ни опровергнуть: %1"),
+                                   {ConditionStatement(*conditions.condition, method)})
+                          : std::string(Translated("Условия не проверялись.")));
       break;
   }
   std::string bounds;
@@ -102,10 +104,12 @@ std::string ConditionsDescription(MethodId method, const MethodConditions& condi
   add("M₂", conditions.M2);
   add("q", conditions.q);
   if (!bounds.empty())
-    lines.push_back((method == MethodId::kSecant ? "На [X; B]: " : "На [X; X′]: ") + bounds);
+    lines.push_back(Filled(
+        method == MethodId::kSecant ? Translated("На [X; B]: %1") : Translated("На [X; X′]: %1"),
+        {bounds}));
   if (conditions.aPrioriSteps)
-    lines.push_back("Шагов не больше ⌈log₂((X′ − X)/ε)⌉ = " +
-                    std::to_string(*conditions.aPrioriSteps));
+    lines.push_back(Filled(Translated("Шагов не больше ⌈log₂((X′ − X)/ε)⌉ = %1"),
+                           {std::to_string(*conditions.aPrioriSteps)}));
   std::string text;
   for (const std::string& line : lines)
     text += (text.empty() ? "" : "\n") + line;

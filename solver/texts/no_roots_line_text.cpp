@@ -26,22 +26,30 @@ std::optional<std::string> NoRootsLineContradiction(const SolveExplanation& e, c
   }
   if (simple.empty())
     return std::nullopt;  // a multiple root is no simple one: the line holds
-  std::string roots;
-  for (std::size_t n = 0; n < simple.size(); ++n)
-    roots += (n == 0 ? "" : n + 1 == simple.size() ? " и " : ", ") + simple[n];
+  // "a, b и c": the last two joined by the language's "and".
+  std::string roots = simple.front();
+  for (std::size_t n = 1; n + 1 < simple.size(); ++n)
+    roots += ", " + simple[n];
+  if (simple.size() >= 2)
+    roots = Filled(Translated("%1 и %2"), {roots, simple.back()});
   const bool onScanPoints = std::all_of(
       e.verdicts.missed.begin(), e.verdicts.missed.end(), [&](const MissedRoot& missed) {
         return e.certification.roots[missed.root].multiplicity != 1 ||
                missed.reason == MissReason::kAtScanPoint;
       });
   const bool one = simple.size() == 1;
-  return std::string("Строка отчёта «") + NoRootsLine() +
-         "» здесь неверна: " + (one ? "доказан простой корень " : "доказаны простые корни ") +
-         roots + ". " +
-         (onScanPoints ? (one ? "Он лежит" : "Каждый лежит") +
-                             std::string(" точно в точке поиска, где f = 0, поэтому поиск не "
-                                         "увидел смены знака.")
-                       : std::string("Поиск смены знака не нашёл ") + (one ? "его." : "их."));
+  const std::string wrong =
+      Filled(one ? Translated("Строка отчёта «%1» здесь неверна: доказан простой корень %2.")
+                 : Translated("Строка отчёта «%1» здесь неверна: доказаны простые корни %2."),
+             {NoRootsLine(), roots});
+  const char* why =
+      onScanPoints ? (one ? Translated("Он лежит точно в точке поиска, где f = 0, поэтому поиск "
+                                       "не увидел смены знака.")
+                          : Translated("Каждый лежит точно в точке поиска, где f = 0, поэтому "
+                                       "поиск не увидел смены знака."))
+                   : (one ? Translated("Поиск смены знака не нашёл его.")
+                          : Translated("Поиск смены знака не нашёл их."));
+  return wrong + " " + why;
 }
 
 }  // namespace rootscan

@@ -3,6 +3,8 @@
 
 #include <iterator>
 
+#include "regional/translation.h"
+
 namespace rootscan {
 
 namespace {
@@ -11,21 +13,24 @@ namespace {
 struct VerdictTexts {
   Verdict verdict;
   const char* name;     // the JSON's and --compare's
-  const char* words;    // the tables', the explanation's and the window's
-  const char* meaning;  // what the words mean, for the window's key
+  const char* words;    // the tables', the explanation's and the window's, before translation
+  const char* meaning;  // what the words mean, for the window's key, before translation
 };
 
 constexpr VerdictTexts kVerdictTexts[] = {
-    {Verdict::kPole, "pole", "полюс", "смена знака — скачок f через полюс, корня там нет"},
-    {Verdict::kFault, "fault", "сбой", "уточнение прервано арифметической ошибкой"},
-    {Verdict::kNotConverged, "not_converged", "не сошлось", "500 итераций, а сходимости нет"},
-    {Verdict::kOutside, "outside", "вне интервала", "значение лежит вне интервала"},
-    {Verdict::kRoot, "root", "корень", "сошлось к доказанному корню на отрезке смены знака"},
-    {Verdict::kOtherRoot, "other_root", "другой корень",
-     "сошлось к доказанному корню, но вне отрезка смены знака"},
-    {Verdict::kUndecided, "undecided", "не решено",
-     "рядом место, где доказательство ничего не решило"},
-    {Verdict::kNoRoot, "no_root", "не корень", "рядом нет доказанного корня: итерации застряли"},
+    {Verdict::kPole, "pole", N_("полюс"), N_("смена знака — скачок f через полюс, корня там нет")},
+    {Verdict::kFault, "fault", N_("сбой"), N_("уточнение прервано арифметической ошибкой")},
+    {Verdict::kNotConverged, "not_converged", N_("не сошлось"),
+     N_("500 итераций, а сходимости нет")},
+    {Verdict::kOutside, "outside", N_("вне интервала"), N_("значение лежит вне интервала")},
+    {Verdict::kRoot, "root", N_("корень"),
+     N_("сошлось к доказанному корню на отрезке смены знака")},
+    {Verdict::kOtherRoot, "other_root", N_("другой корень"),
+     N_("сошлось к доказанному корню, но вне отрезка смены знака")},
+    {Verdict::kUndecided, "undecided", N_("не решено"),
+     N_("рядом место, где доказательство ничего не решило")},
+    {Verdict::kNoRoot, "no_root", N_("не корень"),
+     N_("рядом нет доказанного корня: итерации застряли")},
 };
 
 constexpr bool EveryVerdictInItsRow() {
@@ -47,12 +52,12 @@ const char* VerdictName(Verdict verdict) {
   return TextsOf(verdict).name;
 }
 
-const char* VerdictRussianWords(Verdict verdict) {
-  return TextsOf(verdict).words;
+const char* VerdictLabel(Verdict verdict) {
+  return Translated(TextsOf(verdict).words);
 }
 
 const char* VerdictMeaningWords(Verdict verdict) {
-  return TextsOf(verdict).meaning;
+  return Translated(TextsOf(verdict).meaning);
 }
 
 const char* MissReasonName(MissReason reason) {

@@ -1,6 +1,6 @@
 // The verdicts and the reasons for a missed root in the words every front end shows: the
-// names the JSON and the tables use, the Russian words and what they mean. A new verdict is
-// one row of the table in verdict_texts.cpp.
+// names the JSON and --compare use, the words a person reads in their language and what they
+// mean. A new verdict is one row of the table in verdict_texts.cpp.
 #pragma once
 
 #include "solver/verdicts.h"
@@ -8,9 +8,10 @@
 namespace rootscan {
 
 const char* VerdictName(Verdict verdict);  // "root", "no_root", ...
-// The verdict as a person reads it: "корень", "другой корень", ...
-const char* VerdictRussianWords(Verdict verdict);
-// What those words mean: "сошлось к доказанному корню на отрезке смены знака", ...
+// The verdict as a person reads it, in the reader's language: "корень", "другой корень", ...
+const char* VerdictLabel(Verdict verdict);
+// What the label means, in the reader's language: "сошлось к доказанному корню на отрезке
+// смены знака", ...
 const char* VerdictMeaningWords(Verdict verdict);
 const char* MissReasonName(MissReason reason);  // "went_elsewhere", ...
 

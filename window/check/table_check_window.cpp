@@ -63,7 +63,7 @@ TableCheckWindow::TableCheckWindow(QWidget* parent)
       QStringLiteral("Вставьте таблицу ученика (Ctrl+V) или откройте файл: строка на итерацию, "
                      "n и x, для деления пополам и хорд n, a, b и x"));
   for (const MethodId method : kAllMethods)
-    method_->addItem(QString::fromUtf8(MethodRussianName(method)), static_cast<int>(method));
+    method_->addItem(QString::fromUtf8(MethodName(method)), static_cast<int>(method));
   rows_->setModel(model_);
   rows_->verticalHeader()->setVisible(false);
   rows_->setEditTriggers(QAbstractItemView::NoEditTriggers);

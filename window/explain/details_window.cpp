@@ -111,9 +111,11 @@ void DetailsWindow::Show(const SolveExplanation& e, char separator) {
                  .arg(QString::fromStdString(CertifiedRootText(root, separator)),
                       !shared.empty() ? QString::fromStdString(shared)
                       : m.reason == MissReason::kWentElsewhere
-                          ? QStringLiteral("на отрезке смены знака, но %1 %2 к другому значению")
-                                .arg(QString::fromStdString(MethodSubject(method)),
-                                     QString::fromUtf8(AgreeingVerb(method, "ушли", "ушёл")))
+                          ? QString::fromUtf8(
+                                Agreeing(method,
+                                         "на отрезке смены знака, но %1 ушли к другому значению",
+                                         "на отрезке смены знака, но %1 ушёл к другому значению"))
+                                .arg(QString::fromStdString(MethodSubject(method)))
                           : QStringLiteral("между двумя точками поиска с одним знаком f"));
   }
   for (const Enclosure& existence : e.certification.existence)

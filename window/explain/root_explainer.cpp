@@ -115,7 +115,7 @@ std::unique_ptr<QMenu> RootExplainer::ReportMenu() {
   QMenu* methods = menu->addMenu(QString::fromUtf8(kRefinementMethodTitle));
   auto* group = new QActionGroup(methods);
   for (const MethodId method : kAllMethods) {
-    QAction* action = methods->addAction(QString::fromUtf8(MethodRussianName(method)));
+    QAction* action = methods->addAction(QString::fromUtf8(MethodName(method)));
     action->setCheckable(true);
     action->setChecked(method == method_);
     group->addAction(action);

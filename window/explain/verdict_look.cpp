@@ -6,7 +6,7 @@
 namespace rootscan {
 
 QString VerdictWords(Verdict verdict) {
-  return QString::fromUtf8(VerdictRussianWords(verdict));
+  return QString::fromUtf8(VerdictLabel(verdict));
 }
 
 QString VerdictMeaning(Verdict verdict) {

@@ -18,7 +18,7 @@ constexpr int kPixelHeight = 14;
 
 QString MethodCaptionText(MethodId method) {
   return QStringLiteral("%1: %2").arg(QString::fromUtf8(kRefinementMethodTitle),
-                                      QString::fromUtf8(MethodRussianName(method)));
+                                      QString::fromUtf8(MethodName(method)));
 }
 
 MethodCaption::MethodCaption(QWidget& client, RootExplainer& explainer) : QLabel(&client) {

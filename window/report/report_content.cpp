@@ -109,7 +109,7 @@ const MethodReport* ReportOf(const std::vector<MethodReport>& reports, MethodId 
 }
 
 std::string Quoted(MethodId method) {
-  return std::string("«") + MethodRussianName(method) + "»";
+  return std::string("«") + MethodName(method) + "»";
 }
 
 // An evaluation with f' (and f'') costs about as much as two of f alone.
@@ -201,7 +201,7 @@ std::string LinesThatWentElsewhere(const SolveForReport& solve) {
     const RecordVerdict& v = e.verdicts.records[n];
     if (v.verdict == Verdict::kRoot)
       continue;
-    std::string part = RecordName(e.records[n]) + " — " + VerdictRussianWords(v.verdict);
+    std::string part = RecordName(e.records[n]) + " — " + VerdictLabel(v.verdict);
     if (v.verdict == Verdict::kOtherRoot && v.nearestRoot)
       part += " " + CertifiedRootText(e.certification.roots[*v.nearestRoot], solve.separator);
     parts.push_back(part);

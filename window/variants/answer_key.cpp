@@ -70,7 +70,7 @@ std::vector<std::string> AnswerCells(const VariantAnswer& answer, char separator
   }
   return {answer.name,
           answer.equation,
-          MethodRussianName(answer.method),
+          MethodName(answer.method),
           OneALine(answer.lines),
           OneALine(roots),
           OneALine(iterations),
