@@ -3,13 +3,12 @@
 // line; under Russian the explanation stays what it was, word for word.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "testkit/text_language.h"
+#include "testkit/text_numbers.h"
 #include "tests/cli/run_process.h"
 
 namespace rootscan {
@@ -40,18 +39,6 @@ std::string AfterTheReport(const std::string& out) {
     return out.substr(1);
   const std::size_t blank = out.find("\n\n");
   return blank == std::string::npos ? std::string() : out.substr(blank + 2);
-}
-
-// The numbers of a line, sorted: a translation may put them in another order ("на [a; b]
-// лежит полюс x = p" → "the pole x = p lies on [a; b]"), never change or drop one.
-std::vector<std::string> Numbers(const std::string& line) {
-  static const std::regex number(R"(-?[0-9]+(,[0-9]+)?([eE][-+]?[0-9]+)?)");
-  std::vector<std::string> found;
-  for (auto it = std::sregex_iterator(line.begin(), line.end(), number);
-       it != std::sregex_iterator(); ++it)
-    found.push_back(it->str());
-  std::sort(found.begin(), found.end());
-  return found;
 }
 
 struct Case {
@@ -112,8 +99,8 @@ TEST(CliExplainLanguage, EnglishHasNoRussianWordAndTheSameNumbersLineByLine) {
     const std::vector<std::string> ru = Lines(russian.out), en = Lines(english.out);
     ASSERT_EQ(en.size(), ru.size()) << english.out;
     for (std::size_t n = 0; n < ru.size(); ++n)
-      EXPECT_EQ(Numbers(en[n]), Numbers(ru[n])) << ru[n] << "\n" << en[n];
-    EXPECT_EQ(Numbers(english.err), Numbers(russian.err));
+      EXPECT_EQ(testkit::NumbersIn(en[n]), testkit::NumbersIn(ru[n])) << ru[n] << "\n" << en[n];
+    EXPECT_EQ(testkit::NumbersIn(english.err), testkit::NumbersIn(russian.err));
   }
 }
 
