@@ -1,6 +1,7 @@
-// Russian sentences about the proven roots that the command line's --explain and the
-// window's «Подробности» both show, so that the two front ends tell them alike. Numbers
-// are written with `separator` as the decimal separator.
+// Sentences about the proven roots that the command line's --explain and the window's
+// «Подробности» both show, so that the two front ends tell them alike, in the reader's
+// language (quoted below in Russian). Numbers are written with `separator` as the decimal
+// separator.
 #pragma once
 
 #include <string>
@@ -13,7 +14,7 @@
 
 namespace rootscan {
 
-// "12 итераций", "1 итерацию", "3 итерации": after «за» and «в».
+// "12 итераций", "1 итерацию", "3 итерации": after «за» and «в»; "12 iterations".
 std::string IterationsText(int n);
 // "1 итерации", "3 итераций", "12 итераций": after «после».
 std::string IterationsAfterText(int n);
