@@ -50,8 +50,9 @@ std::string PoleText(const Certification& c, const RefinementRecord& r, const Wr
   return "x = " + (pole->known ? w.Exact(pole->x) : w.Root(pole->x));
 }
 
-// The sentence after the line's name and verdict, for each verdict; `nearest` and
-// `repeated` are the clauses that may end it, each starting with "; " or empty.
+// The sentence after the line's name and verdict, for each verdict. It may end with a
+// clause on the nearest root (`nearest`) or on a root an earlier line gave, each starting
+// with "; ": the same clause in every sentence that has it.
 std::string VerdictSentence(const RefinementRecord& r, const RecordVerdict& v,
                             const SolveExplanation& e, const Writer& w,
                             const std::string& nearest) {
