@@ -109,9 +109,11 @@ TEST_P(ReportInEnglish, PdfAndOdtHoldNoCyrillicAndTheRussianNumbers) {
     const std::string russianText =
         pdf ? PdfText(russianFile) : OdtPlainText(OdtContent(russianFile));
     ASSERT_TRUE(testkit::HasCyrillic(russianText));
-    EXPECT_EQ(CyrillicLines(englishText), "");
+    EXPECT_FALSE(testkit::HasCyrillic(englishText)) << "untranslated:\n"
+                                                    << CyrillicLines(englishText);
     const std::vector<std::string> numbers = Numbers(russianText);
-    EXPECT_GT(numbers.size(), 10u);
+    // The fields at least; the ODT's chart is a picture, so a short report has few more.
+    EXPECT_GE(numbers.size(), 3u);
     EXPECT_EQ(Numbers(englishText), numbers);
   }
 }
