@@ -33,6 +33,7 @@
     </message>
     <message>
         <source>Таблицы даны для первых %1 знака из %2; не показаны: %3.</source>
+        <extracomment>%1 is the count with its noun, &quot;20 смен&quot; (знака) in Russian, &quot;20 sign changes&quot; in English.</extracomment>
         <translation>The tables are given for the first %1 of %2; not shown: %3.</translation>
     </message>
     <message>
@@ -81,6 +82,7 @@
     </message>
     <message>
         <source>%1 и %2</source>
+        <extracomment>The last two of a list: %1 is all but the last item, joined with commas (&quot;1, 2&quot;).</extracomment>
         <translation>%1 and %2</translation>
     </message>
     <message>
@@ -181,7 +183,7 @@
     </message>
     <message>
         <source>Каждый метод уточняет корень на отрезке смены знака [X; X′] с той же погрешностью (секущие «от X и B» — от точки поиска и конца интервала, как строки отчёта); «До корня» — расстояние от значения до доказанного корня.</source>
-        <translation>Each method refines the root on the sign change bracket [X; X′] to the same tolerance (the secants “from X and B” start from the scan point and the interval&apos;s end, as the report lines do); “To root” is the distance from the value to the certified root.</translation>
+        <translation>Each method refines the root on the sign change bracket [X; X′] to the same tolerance (the secants “from X and B” start from the scan point and the interval&apos;s end, as the report lines do); “Distance” is how far the value is from the certified root.</translation>
     </message>
     <message>
         <source>Итерации метода %1</source>

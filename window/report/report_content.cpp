@@ -50,7 +50,7 @@ std::string SignChangesLeftOut(const SolveExplanation& e) {
   const std::size_t shown = SignChangesShownInFull(e);
   if (shown == e.records.size())
     return {};
-  // %1 is the count with its noun: "20 смен" (знака), "20 sign changes".
+  //: %1 is the count with its noun, "20 смен" (знака) in Russian, "20 sign changes" in English.
   return Filled(Words(QCoreApplication::translate(
                     "LabReport", "Таблицы даны для первых %1 знака из %2; не показаны: %3.")),
                 {CountedText(shown, Noun("the first N sign changes", "смены", "смен", "смен")),
@@ -156,7 +156,7 @@ std::string Enumerated(std::vector<std::string> parts) {
     return Joined(parts, "");
   const std::string last = std::move(parts.back());
   parts.pop_back();
-  // %1 is the list but its last item, joined with commas: "1, 2".
+  //: The last two of a list: %1 is all but the last item, joined with commas ("1, 2").
   return Filled(Words(QCoreApplication::translate("LabReport", "%1 и %2")),
                 {Joined(parts, ", "), last});
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -115,6 +116,37 @@ TEST_P(ReportInEnglish, PdfAndOdtHoldNoCyrillicAndTheRussianNumbers) {
     // The fields at least; the ODT's chart is a picture, so a short report has few more.
     EXPECT_GE(numbers.size(), 3u);
     EXPECT_EQ(Numbers(englishText), numbers);
+  }
+}
+
+// The English words of every table stand whole on the printed page: a column is as wide as
+// its longest word, whatever the language.
+TEST_P(ReportInEnglish, TablesBreakNoEnglishWord) {
+  const LanguageCase& c = GetParam();
+  const std::string pdf = Path("en.pdf"), odt = Path("en.odt");
+  Run(kEnglish, pdf, WithPoint(c.fields));
+  Run(kEnglish, odt, WithPoint(c.fields));
+  if (!fs::exists(odt))
+    return;  // nothing written, as the Russian run: told above
+  const std::string printed = PdfText(pdf);
+  const std::string xml = OdtContent(odt);
+  const std::string written = OdtPlainText(xml);
+  std::set<std::string> words;
+  for (const auto& table : OdtTables(xml)) {
+    for (const auto& row : table) {
+      for (const std::string& cell : row) {
+        std::istringstream split(cell);
+        for (std::string word; split >> word;)
+          words.insert(word);
+      }
+    }
+  }
+  ASSERT_FALSE(words.empty());
+  // A word broken over two lines is missing from the printed text where it was broken.
+  for (const std::string& word : words) {
+    if (word.size() > 1) {
+      EXPECT_GE(Occurrences(printed, word), Occurrences(written, word)) << word;
+    }
   }
 }
 
