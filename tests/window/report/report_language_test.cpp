@@ -128,7 +128,8 @@ TEST_P(ReportInEnglish, TablesBreakNoEnglishWord) {
   Run(kEnglish, odt, WithPoint(c.fields));
   if (!fs::exists(odt))
     return;  // nothing written, as the Russian run: told above
-  const std::string printed = PdfText(pdf);
+  // A paragraph may end a line after a hyphen ("fixed-point"): that word is whole.
+  const std::string printed = std::regex_replace(PdfText(pdf), std::regex(R"(-\n\s*)"), "-");
   const std::string xml = OdtContent(odt);
   const std::string written = OdtPlainText(xml);
   std::set<std::string> words;
