@@ -37,6 +37,8 @@ ROOTSCAN_PACKAGES=(
   # file; lintian judges the result. The tests validate the menu entry, the AppStream
   # data and the manual pages with the tools Debian uses.
   dpkg-dev file lintian desktop-file-utils appstream groff man-db
+  # The menu entry read in each language by GLib's own reader (Gio, from Python).
+  python3-gi
 )
 
 # scripts/sanitizer-tests.sh: GCC brings its own sanitizer run-times with g++.

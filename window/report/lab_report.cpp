@@ -53,7 +53,7 @@ LabReport::LabReport(ChartView& chart, QPlainTextEdit& reportBox, RootExplainer&
       chart_(chart),
       reportBox_(reportBox),
       explainer_(explainer),
-      action_(new QAction(QStringLiteral("Сохранить отчёт…"), this)),
+      action_(new QAction(QCoreApplication::translate("LabReport", "Сохранить отчёт…"), this)),
       window_(window) {
   action_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
   action_->setShortcutContext(Qt::WindowShortcut);
@@ -112,7 +112,9 @@ SolveForReport LabReport::ContentsBeside(const SolveExplanation& explanation) co
   report.lines = solve_->lines;
   report.method = solve_->method;
   if (solve_->error)
-    report.notes.push_back("Решение прервано ошибкой: " + *solve_->error);
+    report.notes.push_back(QCoreApplication::translate("LabReport", "Решение прервано ошибкой: %1")
+                               .arg(QString::fromStdString(*solve_->error))
+                               .toStdString());
   if (const QString cancelled = CancellationText(explanation, report.separator);
       !cancelled.isEmpty())
     report.notes.push_back(cancelled.toStdString());
@@ -135,8 +137,9 @@ QString LabReport::Save(const QString& path) {
 void LabReport::SaveAsked() {
   if (!solve_ || Saving())
     return;
-  QString path = chart_.askSaveFileName(QStringLiteral("Сохранить отчёт"),
-                                        QStringLiteral("Отчёт (*.pdf *.odt)"));
+  QString path =
+      chart_.askSaveFileName(QCoreApplication::translate("LabReport", "Сохранить отчёт"),
+                             QCoreApplication::translate("LabReport", "Отчёт (*.pdf *.odt)"));
   if (path.isEmpty())
     return;
   // A bare name gets ".pdf", as the save dialog gives it; a folder's name stays, to fail.
@@ -180,7 +183,8 @@ void LabReport::ShowProgress() {
       QTimer::singleShot(kProgressDelayMs, this, &LabReport::ShowProgress);
       return;
     }
-    progress_ = new QProgressDialog(SavingText(), QStringLiteral("Отмена"), 0, steps_, &window_);
+    progress_ = new QProgressDialog(
+        SavingText(), QCoreApplication::translate("LabReport", "Отмена"), 0, steps_, &window_);
     progress_->setObjectName(QStringLiteral("SaveProgress"));
     progress_->setWindowTitle(ApplicationTitle(QCoreApplication::applicationFilePath()));
     progress_->setWindowModality(Qt::WindowModal);
@@ -209,7 +213,7 @@ void LabReport::SaveFinished() {
 }
 
 QString LabReport::SavingText() {
-  return QStringLiteral("Идёт сохранение отчёта…");
+  return QCoreApplication::translate("LabReport", "Идёт сохранение отчёта…");
 }
 
 }  // namespace rootscan

@@ -6,9 +6,11 @@
 #include <cstdio>
 #include <exception>
 
+#include "regional/translation.h"
 #include "solver/solver.h"
 #include "window/explain/root_explainer.h"
 #include "window/form/entry_field.h"
+#include "window/form/qt_translations.h"
 #include "window/form/unit1.h"
 
 namespace rootscan {
@@ -40,6 +42,10 @@ OffscreenApplication::OffscreenApplication(const char* programPath) {
   qInstallMessageHandler(KeepQtsSevereMessages);
   argv_[0] = programPath != nullptr ? const_cast<char*>(programPath) : name_;
   application_ = std::make_unique<QApplication>(argc_, argv_);
+  // The files speak the reader's language as the window would. Under Russian nothing is
+  // loaded: Qt's own texts inside a message (a file's error) stay as they always were here.
+  if (!TextLanguage().empty())
+    InstallQtTranslations(*application_);
 }
 
 void StandardErrorPresenter::ShowMessage(const QString& text) {

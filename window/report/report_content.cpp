@@ -1,7 +1,9 @@
 #include "window/report/report_content.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
+#include "regional/translation.h"
 #include "solver/texts/bracket_text.h"
 #include "solver/texts/counted_words.h"
 #include "solver/texts/explanation_lines.h"
@@ -22,6 +24,11 @@ ReportBlock Table(TextTable table, std::string caption = {}) {
   return {Kind::kTable, std::move(caption), {}, std::move(table), std::nullopt};
 }
 
+// The report's own words come from the window's catalogue; a pattern's %1… take the values.
+std::string Words(const QString& translated) {
+  return translated.toStdString();
+}
+
 // A run of hundreds of steps: its first rows show how it began, its last how it ended.
 ReportBlock IterationBlock(TextTable table, std::string caption) {
   ReportBlock block = Table(std::move(table), std::move(caption));
@@ -31,8 +38,10 @@ ReportBlock IterationBlock(TextTable table, std::string caption) {
   const std::size_t leftOut = rows.size() - 2 * kIterationRowsAtEachEnd;
   rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(kIterationRowsAtEachEnd),
              rows.end() - static_cast<std::ptrdiff_t>(kIterationRowsAtEachEnd));
-  block.gap = ReportBlock::Gap{kIterationRowsAtEachEnd,
-                               "… не показано строк: " + std::to_string(leftOut) + " …"};
+  block.gap = ReportBlock::Gap{
+      kIterationRowsAtEachEnd,
+      Filled(Words(QCoreApplication::translate("LabReport", "… не показано строк: %1 …")),
+             {std::to_string(leftOut)})};
   return block;
 }
 
@@ -41,19 +50,20 @@ std::string SignChangesLeftOut(const SolveExplanation& e) {
   const std::size_t shown = SignChangesShownInFull(e);
   if (shown == e.records.size())
     return {};
-  return "Таблицы даны для первых " +
-         CountedText(shown, Noun("the first N sign changes", "смены", "смен", "смен")) +
-         " знака из " + std::to_string(e.records.size()) +
-         "; не показаны: " + std::to_string(e.records.size() - shown) + ".";
+  //: %1 is the count with its noun, "20 смен" (знака) in Russian, "20 sign changes" in English.
+  return Filled(Words(QCoreApplication::translate(
+                    "LabReport", "Таблицы даны для первых %1 знака из %2; не показаны: %3.")),
+                {CountedText(shown, Noun("the first N sign changes", "смены", "смен", "смен")),
+                 std::to_string(e.records.size()), std::to_string(e.records.size() - shown)});
 }
 
 std::string SeparatorName(char separator) {
-  const std::string quoted = std::string("«") + separator + "»";
+  const std::string symbol(1, separator);
   if (separator == ',')
-    return quoted + " (запятая)";
+    return Filled(Words(QCoreApplication::translate("LabReport", "«%1» (запятая)")), {symbol});
   if (separator == '.')
-    return quoted + " (точка)";
-  return quoted;
+    return Filled(Words(QCoreApplication::translate("LabReport", "«%1» (точка)")), {symbol});
+  return Filled(Words(QCoreApplication::translate("LabReport", "«%1»")), {symbol});
 }
 
 // "[4,0000000; 7,0000000]"
@@ -70,7 +80,10 @@ std::string Joined(const std::vector<std::string>& parts, const std::string& glu
 
 // "строка 1" or "уточнение 4", for a refinement that faulted before its line.
 std::string RecordName(const RefinementRecord& record) {
-  return (record.line.empty() ? "уточнение " : "строка ") + std::to_string(record.index);
+  const std::string index = std::to_string(record.index);
+  return record.line.empty()
+             ? Filled(Words(QCoreApplication::translate("LabReport", "уточнение %1")), {index})
+             : Filled(Words(QCoreApplication::translate("LabReport", "строка %1")), {index});
 }
 
 bool StandsForRoot(const RecordVerdict& v, std::size_t root) {
@@ -90,12 +103,17 @@ std::vector<std::string> LinesForRoot(const SolveExplanation& e, std::size_t roo
 
 // №, the root, the lines that stand for it. A multiplicity would be one more column here.
 TextTable RootsTable(const SolveExplanation& e, char separator) {
-  TextTable table{{"№", "Корень", "Строки отчёта"}, {}};
+  TextTable table{{Words(QCoreApplication::translate("LabReport", "№")),
+                   Words(QCoreApplication::translate("LabReport", "Корень")),
+                   Words(QCoreApplication::translate("LabReport", "Строки отчёта"))},
+                  {}};
   const auto& roots = e.certification.roots;
   for (std::size_t i = 0; i < roots.size(); ++i) {
     const std::vector<std::string> lines = LinesForRoot(e, i);
     table.rows.push_back({std::to_string(i + 1), CertifiedRootText(roots[i], separator),
-                          lines.empty() ? "пропущен" : Joined(lines, ", ")});
+                          lines.empty()
+                              ? Words(QCoreApplication::translate("LabReport", "пропущен"))
+                              : Joined(lines, ", ")});
   }
   return table;
 }
@@ -108,8 +126,10 @@ const MethodReport* ReportOf(const std::vector<MethodReport>& reports, MethodId 
   return nullptr;
 }
 
+// The method's name in the reader's language, in the quotes of that language.
 std::string Quoted(MethodId method) {
-  return std::string("«") + MethodName(method) + "»";
+  return Filled(Words(QCoreApplication::translate("LabReport", "«%1»")),
+                {MethodName(method)});
 }
 
 // An evaluation with f' (and f'') costs about as much as two of f alone.
@@ -121,20 +141,24 @@ std::string RootsProven(const SolveExplanation& e, char separator) {
   const std::string where = Interval(e.coverage->start, e.certifiedUpTo, separator);
   const auto& roots = e.certification.roots;
   if (roots.empty())
-    return "На " + where + " доказанных корней нет.";
+    return Filled(Words(QCoreApplication::translate("LabReport", "На %1 доказанных корней нет.")),
+                  {where});
   std::vector<std::string> values;
   for (const CertifiedRoot& root : roots)
     values.push_back(CertifiedRootText(root, separator));
-  return "На " + where + " доказано корней: " + std::to_string(roots.size()) + " — " +
-         Joined(values, "; ") + ".";
+  return Filled(Words(QCoreApplication::translate("LabReport", "На %1 доказано корней: %2 — %3.")),
+                {where, std::to_string(roots.size()), Joined(values, "; ")});
 }
 
 // "1 и 2", "1, 2 и 5".
-std::string Enumerated(const std::vector<std::string>& parts) {
-  std::string text;
-  for (std::size_t n = 0; n < parts.size(); ++n)
-    text += (n == 0 ? "" : n + 1 == parts.size() ? " и " : ", ") + parts[n];
-  return text;
+std::string Enumerated(std::vector<std::string> parts) {
+  if (parts.size() < 2)
+    return Joined(parts, "");
+  const std::string last = std::move(parts.back());
+  parts.pop_back();
+  //: The last two of a list: %1 is all but the last item, joined with commas ("1, 2").
+  return Filled(Words(QCoreApplication::translate("LabReport", "%1 и %2")),
+                {Joined(parts, ", "), last});
 }
 
 // "1 вычисление", "3 вычисления", "7 вычислений".
@@ -147,13 +171,20 @@ std::string LinesStandingForRoots(const SolveExplanation& e, char separator) {
   std::vector<std::string> sentences;
   for (std::size_t i = 0; i < e.certification.roots.size(); ++i) {
     const std::vector<std::string> lines = LinesForRoot(e, i);
-    const std::string root = "Корень " + CertifiedRootText(e.certification.roots[i], separator);
+    const std::string root = CertifiedRootText(e.certification.roots[i], separator);
     if (lines.empty())
-      sentences.push_back(root + " не дала ни одна строка отчёта: он пропущен.");
+      sentences.push_back(
+          Filled(Words(QCoreApplication::translate(
+                     "LabReport", "Корень %1 не дала ни одна строка отчёта: он пропущен.")),
+                 {root}));
     else if (lines.size() == 1)
-      sentences.push_back(root + " даёт строка отчёта " + lines.front() + ".");
+      sentences.push_back(Filled(
+          Words(QCoreApplication::translate("LabReport", "Корень %1 даёт строка отчёта %2.")),
+          {root, lines.front()}));
     else
-      sentences.push_back(root + " дают строки отчёта " + Enumerated(lines) + ".");
+      sentences.push_back(Filled(
+          Words(QCoreApplication::translate("LabReport", "Корень %1 дают строки отчёта %2.")),
+          {root, Enumerated(lines)}));
   }
   return Joined(sentences, " ");
 }
@@ -181,17 +212,24 @@ std::string FewestEvaluations(const SolveForReport& solve) {
       if (Cost(report->run) == least)
         names.push_back(Quoted(report->run.method));
     }
-    const bool one = names.size() == 1;
-    sentences.push_back("Смена знака " + std::to_string(e.records[n].index) + ": " +
-                        (one ? "метод " : "методы ") + Enumerated(names) +
-                        (one ? " сошёлся" : " сошлись") + " к корню за " + EvaluationCount(least) +
-                        " f" + (one ? "" : " каждый") + " — меньше всех.");
+    const std::string signChange = std::to_string(e.records[n].index);
+    sentences.push_back(Filled(
+        Words(names.size() == 1
+                  ? QCoreApplication::translate(
+                        "LabReport",
+                        "Смена знака %1: метод %2 сошёлся к корню за %3 f — меньше всех.")
+                  : QCoreApplication::translate(
+                        "LabReport",
+                        "Смена знака %1: методы %2 сошлись к корню за %3 f каждый — меньше всех.")),
+        {signChange, Enumerated(names), EvaluationCount(least)}));
   }
   if (sentences.empty())
     return {};
-  return "Методы, сошедшиеся к корню своей смены знака, сравнены по числу вычислений f "
-         "(вычисление вместе с f′ считается за два). " +
-         Joined(sentences, " ");
+  return Filled(Words(QCoreApplication::translate(
+                    "LabReport",
+                    "Методы, сошедшиеся к корню своей смены знака, сравнены по числу вычислений f "
+                    "(вычисление вместе с f′ считается за два). %1")),
+                {Joined(sentences, " ")});
 }
 
 std::string LinesThatWentElsewhere(const SolveForReport& solve) {
@@ -208,12 +246,16 @@ std::string LinesThatWentElsewhere(const SolveForReport& solve) {
   }
   if (e.records.empty())
     return {};
-  const std::string method = "Метод " + Quoted(solve.method);
+  const std::string method = Quoted(solve.method);
   if (parts.empty())
-    return method +
-           " в каждой строке отчёта сошёлся к доказанному корню на своём отрезке смены "
-           "знака.";
-  return method + " не пришёл к корню своей смены знака: " + Joined(parts, "; ") + ".";
+    return Filled(Words(QCoreApplication::translate(
+                      "LabReport",
+                      "Метод %1 в каждой строке отчёта сошёлся к доказанному корню на своём "
+                      "отрезке смены знака.")),
+                  {method});
+  return Filled(Words(QCoreApplication::translate(
+                    "LabReport", "Метод %1 не пришёл к корню своей смены знака: %2.")),
+                {method, Joined(parts, "; ")});
 }
 
 }  // namespace
@@ -241,27 +283,38 @@ std::vector<std::string> ConclusionParagraphs(const SolveForReport& solve) {
 ReportContent LabReportContent(const SolveForReport& solve) {
   const SolveExplanation& e = solve.explanation;
   const char separator = solve.separator;
-  ReportContent report{"Отчёт о решении уравнения", {}};
+  ReportContent report{Words(QCoreApplication::translate("LabReport", "Отчёт о решении уравнения")),
+                       {}};
 
   report.sections.push_back(
       {"",
-       {Paragraph("Уравнение: " + solve.equation),
-        Paragraph("Дата: " + solve.date + ". Программа: rootscan " + solve.version + ".")}});
+       {Paragraph(Filled(Words(QCoreApplication::translate("LabReport", "Уравнение: %1")),
+                         {solve.equation})),
+        Paragraph(Filled(
+            Words(QCoreApplication::translate("LabReport", "Дата: %1. Программа: rootscan %2.")),
+            {solve.date, solve.version}))}});
 
-  report.sections.push_back({"Исходные данные",
-                             {Table({{"Величина", "Значение"},
-                                     {{"Начало интервала", solve.fields[0]},
-                                      {"Конец интервала", solve.fields[1]},
-                                      {"Шаг поиска", solve.fields[2]},
-                                      {"Погрешность", solve.fields[3]},
-                                      {"Шаг таблицы", solve.fields[4]},
-                                      {"Десятичный знак", SeparatorName(separator)}}})}});
+  report.sections.push_back(
+      {Words(QCoreApplication::translate("LabReport", "Исходные данные")),
+       {Table(
+           {{Words(QCoreApplication::translate("LabReport", "Величина")),
+             Words(QCoreApplication::translate("LabReport", "Значение"))},
+            {{Words(QCoreApplication::translate("LabReport", "Начало интервала")), solve.fields[0]},
+             {Words(QCoreApplication::translate("LabReport", "Конец интервала")), solve.fields[1]},
+             {Words(QCoreApplication::translate("LabReport", "Шаг поиска")), solve.fields[2]},
+             {Words(QCoreApplication::translate("LabReport", "Погрешность")), solve.fields[3]},
+             {Words(QCoreApplication::translate("LabReport", "Шаг таблицы")), solve.fields[4]},
+             {Words(QCoreApplication::translate("LabReport", "Десятичный знак")),
+              SeparatorName(separator)}}})}});
 
-  report.sections.push_back({"График", {{Kind::kChart, {}, {}, {}, std::nullopt}}});
+  report.sections.push_back({Words(QCoreApplication::translate("LabReport", "График")),
+                             {{Kind::kChart, {}, {}, {}, std::nullopt}}});
 
   if (!solve.lines.empty() || !solve.notes.empty() || !e.records.empty()) {
-    ReportSection lines{"Строки отчёта", {}};
-    lines.blocks.push_back(Paragraph("Метод уточнения: " + Quoted(solve.method) + "."));
+    ReportSection lines{Words(QCoreApplication::translate("LabReport", "Строки отчёта")), {}};
+    lines.blocks.push_back(
+        Paragraph(Filled(Words(QCoreApplication::translate("LabReport", "Метод уточнения: %1.")),
+                         {Quoted(solve.method)})));
     if (!solve.lines.empty())
       lines.blocks.push_back({Kind::kReportLines, {}, solve.lines, {}, std::nullopt});
     for (const std::string& note : solve.notes)
@@ -272,7 +325,7 @@ ReportContent LabReportContent(const SolveForReport& solve) {
   }
 
   if (e.coverage) {
-    ReportSection roots{"Доказанные корни", {}};
+    ReportSection roots{Words(QCoreApplication::translate("LabReport", "Доказанные корни")), {}};
     if (!e.certification.roots.empty())
       roots.blocks.push_back(Table(RootsTable(e, separator)));
     for (const std::string& text : ExplanationLines(e, separator))
@@ -281,7 +334,8 @@ ReportContent LabReportContent(const SolveForReport& solve) {
   }
 
   const std::size_t inFull = std::min(SignChangesShownInFull(e), solve.methods.size());
-  ReportSection methods{"Методы на каждой смене знака", {}};
+  ReportSection methods{
+      Words(QCoreApplication::translate("LabReport", "Методы на каждой смене знака")), {}};
   for (std::size_t n = 0; n < inFull; ++n) {
     if (solve.methods[n].empty())
       continue;
@@ -291,25 +345,33 @@ ReportContent LabReportContent(const SolveForReport& solve) {
   if (!methods.blocks.empty()) {
     methods.blocks.insert(
         methods.blocks.begin(),
-        Paragraph("Каждый метод уточняет корень на отрезке смены знака [X; X′] с той же "
-                  "погрешностью (секущие «от X и B» — от точки поиска и конца интервала, как "
-                  "строки отчёта); «До корня» — расстояние от значения до доказанного корня."));
+        Paragraph(Words(QCoreApplication::translate(
+            "LabReport",
+            "Каждый метод уточняет корень на отрезке смены знака [X; X′] с той же "
+            "погрешностью (секущие «от X и B» — от точки поиска и конца интервала, как "
+            "строки отчёта); «До корня» — расстояние от значения до доказанного корня."))));
     if (std::string leftOut = SignChangesLeftOut(e); !leftOut.empty())
       methods.blocks.insert(methods.blocks.begin() + 1, Paragraph(std::move(leftOut)));
     report.sections.push_back(std::move(methods));
   }
 
-  ReportSection iterations{"Итерации метода " + Quoted(solve.method), {}};
+  ReportSection iterations{
+      Filled(Words(QCoreApplication::translate("LabReport", "Итерации метода %1")),
+             {Quoted(solve.method)}),
+      {}};
   for (std::size_t n = 0; n < inFull; ++n) {
     const MethodReport* report = ReportOf(solve.methods[n], solve.method);
     if (report == nullptr || !report->run.start)
       continue;
     const RefinementRecord& record = e.records[n];
     const auto [left, right] = BracketTexts(record.scanPoint, record.nextScanPoint, separator);
-    iterations.blocks.push_back(IterationBlock(
-        IterationTable(*report, separator), (record.line.empty() ? "Уточнение " : "Строка ") +
-                                                std::to_string(record.index) + ", смена знака [" +
-                                                left + "; " + right + "]"));
+    const QString caption =
+        record.line.empty()
+            ? QCoreApplication::translate("LabReport", "Уточнение %1, смена знака [%2; %3]")
+            : QCoreApplication::translate("LabReport", "Строка %1, смена знака [%2; %3]");
+    iterations.blocks.push_back(
+        IterationBlock(IterationTable(*report, separator),
+                       Filled(Words(caption), {std::to_string(record.index), left, right})));
   }
   if (!iterations.blocks.empty()) {
     if (std::string leftOut = SignChangesLeftOut(e); !leftOut.empty())
@@ -319,7 +381,7 @@ ReportContent LabReportContent(const SolveForReport& solve) {
 
   if (const std::vector<std::string> conclusion = ConclusionParagraphs(solve);
       !conclusion.empty()) {
-    ReportSection last{"Вывод", {}};
+    ReportSection last{Words(QCoreApplication::translate("LabReport", "Вывод")), {}};
     for (const std::string& text : conclusion)
       last.blocks.push_back(Paragraph(text));
     report.sections.push_back(std::move(last));

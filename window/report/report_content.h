@@ -2,8 +2,9 @@
 // something to say. The title with the equation, the date and the version; the inputs as
 // typed; the chart; the report lines with their verdicts; the certified roots in the
 // explanation's words; every method on every sign change; the iterations of the report
-// lines' method; a generated conclusion. Plain C++: report_document.h lays it out with Qt,
-// and the tests read it without a window.
+// lines' method; a generated conclusion. Its own words are the window's (Qt's catalogue, in
+// the reader's language), the solver's texts the solver's; report_document.h lays it out with
+// Qt, and the tests read it without a window.
 #pragma once
 
 #include <array>

@@ -1,6 +1,7 @@
 #include "window/report/report_file.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
@@ -43,10 +44,11 @@ QString SaveReport(const ReportContent& content, const ReportChart& chart, const
   const QString suffix = info.suffix().toLower();
   const bool odt = suffix == QLatin1String("odt");
   if (!odt && !suffix.isEmpty() && suffix != QLatin1String("pdf"))
-    return FileWriteFailure(path,
-                            QStringLiteral("отчёт пишется только в PDF (.pdf) или ODT (.odt)"));
+    return FileWriteFailure(
+        path, QCoreApplication::translate("LabReport",
+                                          "отчёт пишется только в PDF (.pdf) или ODT (.odt)"));
   if (info.isDir())
-    return FileWriteFailure(path, QStringLiteral("это папка"));
+    return FileWriteFailure(path, QCoreApplication::translate("LabReport", "это папка"));
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly))
     return FileWriteFailure(path, file.errorString());
