@@ -199,7 +199,9 @@ class EnglishWindowTest : public QObject {
       }
       if (widget == form.Button1)
         continue;  // drawn by the style, centred on its face: the width above says it fits
-      const auto [first, last] = InkColumns(screen, place);
+      // Above the line only: below it the fields' frames begin.
+      const QRect line(place.left(), baseline - metrics.ascent(), place.width(), metrics.ascent());
+      const auto [first, last] = InkColumns(screen, line);
       const QRect ink = QFontMetrics(widget->font()).tightBoundingRect(text);
       QVERIFY2(first >= place.left() && last - first + 1 >= ink.width() - 3 &&
                    last - first + 1 <= ink.width() + 3,
