@@ -1,8 +1,8 @@
 #!/bin/bash
 # Takes every picture the README shows, again, from the program as it is: each scene of
-# build/tests/window/screenshot_scene (the window after a solve, a zoomed and a deep-zoomed
-# chart, two equations with a marker's tooltip, «Подробности», the methods, the save dialog,
-# a student's table checked)
+# build/tests/window/screenshot_scene (the window after a solve, in Russian and in English, a
+# zoomed and a deep-zoomed chart, two equations with a marker's tooltip, «Подробности», the
+# methods, the save dialog, a student's table checked)
 # runs under an X server of its own with a window manager, and each window is cut out with
 # its frame; the lab report's first page comes from rootscan --report through pdftoppm.
 #   scripts/screenshots.sh [OUTPUT_FOLDER]      (docs/ by default; the tree must be built)
@@ -121,6 +121,11 @@ mkdir -p "$documents"
 run_scene window
 capture '^Form1$' "$out/screenshot.png"
 cp "$out/screenshot.png" "$documents/график.png"
+end_scene
+
+# The same window on an English desktop.
+LC_ALL=en_US.UTF-8 LANG=en_US.UTF-8 LANGUAGE=en run_scene window
+capture '^Form1$' "$out/screenshot-en.png"
 end_scene
 
 run_scene zoomed

@@ -18,6 +18,8 @@
 #include <cstring>
 
 #include "form/form_fixture.h"
+#include "regional/locale_decimal_separator.h"
+#include "regional/translation.h"
 #include "solver/solver.h"
 #include "window/chart/chart_view.h"
 #include "window/chart/line_series.h"
@@ -38,8 +40,10 @@ void Settle() {
   QTest::qWait(100);
 }
 
+// `searchStep` as written in Russian; typed with the locale's decimal symbol.
 void Solve(TForm1& form, const char* searchStep) {
-  form.Edit3->setText(QString::fromUtf8(searchStep));
+  form.Edit3->setText(QString::fromUtf8(searchStep).replace(
+      QLatin1Char(','), QLatin1Char(rootscan::LocaleDecimalSeparator())));
   QTest::mouseClick(form.Button1, Qt::LeftButton);
   Settle();
 }
@@ -109,6 +113,8 @@ void Ready(TForm1& form, std::optional<QPoint> pointerInChart = std::nullopt) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The language as the program takes it: Russian, or the English of an English desktop.
+  rootscan::UseUserLanguageForTexts();
   QApplication app(argc, argv);
   rootscan::InstallQtTranslations(app);
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/rootscan/pictures/rootscan.png")));

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
@@ -17,13 +18,14 @@ namespace rootscan {
 namespace {
 
 QString Failure(const QString& path, const QString& reason) {
-  return QStringLiteral("Не удалось записать файл \"%1\": %2").arg(path, reason);
+  return QCoreApplication::translate("ChartExport", "Не удалось записать файл \"%1\": %2")
+      .arg(path, reason);
 }
 
 // Opens `file` for writing, or says why it cannot be.
 QString Open(QSaveFile& file, const QString& path) {
   if (QFileInfo(path).isDir())
-    return Failure(path, QStringLiteral("это папка"));
+    return Failure(path, QCoreApplication::translate("ChartExport", "это папка"));
   if (!file.open(QIODevice::WriteOnly))
     return Failure(path, file.errorString());
   return {};
@@ -43,8 +45,9 @@ bool WriteAll(QSaveFile& file, const std::string& text) {
 }
 
 QString WriteFailureReason(const QSaveFile& file) {
-  return file.error() != QFileDevice::NoError ? file.errorString()
-                                              : QStringLiteral("записан не весь файл");
+  return file.error() != QFileDevice::NoError
+             ? file.errorString()
+             : QCoreApplication::translate("ChartExport", "записан не весь файл");
 }
 
 void AppendNumber(std::string& text, double value) {
@@ -92,7 +95,8 @@ QString WriteWhole(QSaveFile& file, const QByteArray& bytes, const QString& path
 QString SaveChartPicture(QChartView& view, const QString& path) {
   const QString suffix = QFileInfo(path).suffix().toLower();
   if (!suffix.isEmpty() && suffix != QLatin1String("png") && suffix != QLatin1String("svg"))
-    return Failure(path, QStringLiteral("рисунок пишется только в PNG (.png) или SVG (.svg)"));
+    return Failure(path, QCoreApplication::translate(
+                             "ChartExport", "рисунок пишется только в PNG (.png) или SVG (.svg)"));
   QSaveFile file(path);
   if (QString error = Open(file, path); !error.isEmpty())
     return error;

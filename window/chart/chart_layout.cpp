@@ -4,6 +4,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QColor>
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
@@ -161,7 +162,7 @@ LineSeries* LayOutChart(QChartView& view, const QColor& background) {
   legend->setMarkerShape(QLegend::MarkerShapeRectangle);
 
   auto* line = new QLineSeries;
-  line->setName(QStringLiteral("Функция f(x)"));
+  line->setName(QCoreApplication::translate("ChartView", "Функция f(x)"));
   line->setPen(QPen(kRed, 1));
   line->setColor(kRed);
   line->setPointsVisible(false);

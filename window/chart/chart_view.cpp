@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGraphicsSimpleTextItem>
 #include <QKeyEvent>
 #include <QMenu>
@@ -78,10 +79,13 @@ QMenu* ChartView::MakeContextMenu() {
   auto* menu = new QMenu(this);
   menu->setAttribute(Qt::WA_DeleteOnClose);
   // The keys work on the chart itself (keyPressEvent); the menu only shows them.
-  QAction* save = menu->addAction(QStringLiteral("Сохранить график…"), this, &ChartView::SaveChart);
+  QAction* save = menu->addAction(QCoreApplication::translate("ChartView", "Сохранить график…"),
+                                  this, &ChartView::SaveChart);
   save->setShortcut(QKeySequence::Save);
-  menu->addAction(QStringLiteral("Сохранить точки…"), this, &ChartView::SavePoints);
-  QAction* copy = menu->addAction(QStringLiteral("Копировать график"), this, &ChartView::CopyChart);
+  menu->addAction(QCoreApplication::translate("ChartView", "Сохранить точки…"), this,
+                  &ChartView::SavePoints);
+  QAction* copy = menu->addAction(QCoreApplication::translate("ChartView", "Копировать график"),
+                                  this, &ChartView::CopyChart);
   copy->setShortcut(QKeySequence::Copy);
   for (QAction* action : {save, copy}) {
     action->setShortcutContext(Qt::WidgetShortcut);
@@ -89,13 +93,14 @@ QMenu* ChartView::MakeContextMenu() {
   }
   if (curve_ != nullptr) {
     menu->addSeparator();
-    QAction* curve = menu->addAction(QStringLiteral("Кривая f(x)"));
+    QAction* curve = menu->addAction(QCoreApplication::translate("ChartView", "Кривая f(x)"));
     curve->setCheckable(true);
     curve->setChecked(curve_->Shown());
     connect(curve, &QAction::toggled, curve_, &TrueCurve::SetShown);
   }
   menu->addSeparator();
-  menu->addAction(QStringLiteral("Очистить график"), this, &ChartView::ClearChart);
+  menu->addAction(QCoreApplication::translate("ChartView", "Очистить график"), this,
+                  &ChartView::ClearChart);
   if (!extraActions_.isEmpty()) {
     menu->addSeparator();
     menu->addActions(extraActions_);
@@ -343,8 +348,9 @@ void ChartView::ReportFailure(const QString& reason) {
 }
 
 void ChartView::SaveChart() {
-  const QString filter = QStringLiteral("Рисунок (*.png *.svg)");
-  QString path = askSaveFileName(QStringLiteral("Сохранить график"), filter);
+  const QString filter = QCoreApplication::translate("ChartView", "Рисунок (*.png *.svg)");
+  QString path =
+      askSaveFileName(QCoreApplication::translate("ChartView", "Сохранить график"), filter);
   if (path.isEmpty())
     return;
   // A bare name gets ".png", as the save dialog gives it.
@@ -356,8 +362,9 @@ void ChartView::SaveChart() {
 void ChartView::SavePoints() {
   if (series_ == nullptr)
     return;
-  const QString filter = QStringLiteral("Таблица CSV (*.csv)");
-  QString path = askSaveFileName(QStringLiteral("Сохранить точки"), filter);
+  const QString filter = QCoreApplication::translate("ChartView", "Таблица CSV (*.csv)");
+  QString path =
+      askSaveFileName(QCoreApplication::translate("ChartView", "Сохранить точки"), filter);
   if (path.isEmpty())
     return;
   path = WithDefaultSuffix(path, DefaultSuffix(filter));

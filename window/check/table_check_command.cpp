@@ -1,6 +1,7 @@
 #include "window/check/table_check_command.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QtConcurrent/QtConcurrentRun>
 #include <exception>
@@ -23,7 +24,8 @@ TableCheckCommand::TableCheckCommand(RootExplainer& explainer, MessagePresenter&
       messages_(messages),
       inputs_(std::move(inputs)),
       parent_(window),
-      action_(new QAction(QStringLiteral("Проверить таблицу…"), this)) {
+      action_(new QAction(QCoreApplication::translate("TableCheckWindow", "Проверить таблицу…"),
+                          this)) {
   connect(action_, &QAction::triggered, this, &TableCheckCommand::Open);
   explainer_.AddReportMenuAction(action_);
   connect(&watcher_, &QFutureWatcher<Outcome>::finished, this, &TableCheckCommand::Finished);

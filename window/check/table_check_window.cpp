@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -42,28 +43,30 @@ TableCheckWindow::TableCheckWindow(QWidget* parent)
     : QWidget(parent, Qt::Window),
       text_(new QPlainTextEdit),
       method_(new QComboBox),
-      open_(new QPushButton(QStringLiteral("Открыть…"))),
-      check_(new QPushButton(QStringLiteral("Проверить"))),
-      copy_(new QPushButton(QStringLiteral("Копировать"))),
+      open_(new QPushButton(QCoreApplication::translate("TableCheckWindow", "Открыть…"))),
+      check_(new QPushButton(QCoreApplication::translate("TableCheckWindow", "Проверить"))),
+      copy_(new QPushButton(QCoreApplication::translate("TableCheckWindow", "Копировать"))),
       rows_(new QTableView),
       model_(new CheckedRowsModel(this)),
       subject_(new QLabel),
       summary_(new QLabel) {
-  setWindowTitle(QStringLiteral("Проверка таблицы"));
+  setWindowTitle(QCoreApplication::translate("TableCheckWindow", "Проверка таблицы"));
   setObjectName(QStringLiteral("TableCheck"));
   askOpenFileName = [this] {
-    return AskOpenFileName(this, QStringLiteral("Открыть таблицу"),
-                           QStringLiteral("Таблица (*.txt *.csv *.tsv);;Все файлы (*)"));
+    return AskOpenFileName(this, QCoreApplication::translate("TableCheckWindow", "Открыть таблицу"),
+                           QCoreApplication::translate(
+                               "TableCheckWindow", "Таблица (*.txt *.csv *.tsv);;Все файлы (*)"));
   };
 
   // Columns of digits line up in a fixed font, as the student wrote them.
   text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   text_->setLineWrapMode(QPlainTextEdit::NoWrap);
-  text_->setPlaceholderText(
-      QStringLiteral("Вставьте таблицу ученика (Ctrl+V) или откройте файл: строка на итерацию, "
-                     "n и x, для деления пополам и хорд n, a, b и x"));
+  text_->setPlaceholderText(QCoreApplication::translate(
+      "TableCheckWindow",
+      "Вставьте таблицу ученика (Ctrl+V) или откройте файл: строка на итерацию, "
+      "n и x, для деления пополам и хорд n, a, b и x"));
   for (const MethodId method : kAllMethods)
-    method_->addItem(QString::fromUtf8(MethodName(method)), static_cast<int>(method));
+    method_->addItem(ShownMethodName(method), static_cast<int>(method));
   rows_->setModel(model_);
   rows_->verticalHeader()->setVisible(false);
   rows_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -76,12 +79,12 @@ TableCheckWindow::TableCheckWindow(QWidget* parent)
   copy_->setEnabled(false);
 
   auto* source = new QHBoxLayout;
-  source->addWidget(new QLabel(QStringLiteral("Таблица ученика:")));
+  source->addWidget(
+      new QLabel(QCoreApplication::translate("TableCheckWindow", "Таблица ученика:")));
   source->addStretch(1);
   source->addWidget(open_);
   auto* choice = new QHBoxLayout;
-  choice->addWidget(
-      new QLabel(QStringLiteral("%1:").arg(QString::fromUtf8(kRefinementMethodTitle))));
+  choice->addWidget(new QLabel(QStringLiteral("%1:").arg(RefinementMethodTitle())));
   choice->addWidget(method_);
   choice->addStretch(1);
   choice->addWidget(check_);
@@ -150,7 +153,7 @@ void TableCheckWindow::Clear() {
 void TableCheckWindow::ShowWorking() {
   Clear();
   check_->setEnabled(false);
-  subject_->setText(QStringLiteral("Идёт проверка…"));
+  subject_->setText(QCoreApplication::translate("TableCheckWindow", "Идёт проверка…"));
 }
 
 void TableCheckWindow::ShowNothing() {
@@ -215,12 +218,16 @@ void TableCheckWindow::MarkLine(int line) {
 QString TableCheckWindow::OpenFile(const QString& path) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly))
-    return QStringLiteral("Не удалось открыть «%1»: %2").arg(path, file.errorString());
+    return QCoreApplication::translate("TableCheckWindow", "Не удалось открыть «%1»: %2")
+        .arg(path, file.errorString());
   if (file.size() > kLargestFile)
-    return QStringLiteral("«%1» слишком велик для таблицы итераций").arg(path);
+    return QCoreApplication::translate("TableCheckWindow",
+                                       "«%1» слишком велик для таблицы итераций")
+        .arg(path);
   const QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError)
-    return QStringLiteral("Не удалось прочитать «%1»: %2").arg(path, file.errorString());
+    return QCoreApplication::translate("TableCheckWindow", "Не удалось прочитать «%1»: %2")
+        .arg(path, file.errorString());
   text_->setPlainText(QString::fromUtf8(bytes));
   return {};
 }

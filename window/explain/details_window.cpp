@@ -1,5 +1,6 @@
 #include "window/explain/details_window.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -26,6 +27,16 @@ QString Number(Extended x, char separator) {
   return QString::fromStdString(ReportNumberText(x, separator));
 }
 
+// A root the method passed by: the whole clause, its verb agreeing with the method's name.
+QString WentElsewhereText(MethodId method) {
+  const char* pattern = Agreeing(
+      method,
+      QT_TRANSLATE_NOOP("DetailsWindow", "на отрезке смены знака, но %1 ушли к другому значению"),
+      QT_TRANSLATE_NOOP("DetailsWindow", "на отрезке смены знака, но %1 ушёл к другому значению"));
+  return QCoreApplication::translate("DetailsWindow", pattern)
+      .arg(QString::fromStdString(MethodSubject(method)));
+}
+
 // Room for a few lines, a few notes, every method and a dozen steps; less on a
 // smaller screen.
 constexpr QSize kPreferredSize(800, 720);
@@ -39,7 +50,7 @@ DetailsWindow::DetailsWindow(QWidget* parent)
       notes_(new QPlainTextEdit),
       methods_(new MethodsPanel),
       parts_(new QSplitter(Qt::Vertical, this)) {
-  setWindowTitle(QStringLiteral("Подробности"));
+  setWindowTitle(QCoreApplication::translate("DetailsWindow", "Подробности"));
   setObjectName(QStringLiteral("Details"));
   QStringList header;
   for (const std::string& name : LinesTable({}, ',').header)
@@ -96,7 +107,7 @@ void DetailsWindow::Show(const SolveExplanation& e, char separator) {
   // Lines that stopped short of a multiple root: the verdict's column cannot say why.
   for (std::size_t n = 0; n < e.records.size(); ++n) {
     if (const auto& stoppedShort = e.verdicts.records[n].stoppedShort) {
-      notes << QStringLiteral("Строка %1: %2")
+      notes << QCoreApplication::translate("DetailsWindow", "Строка %1: %2")
                    .arg(e.records[n].index)
                    .arg(QString::fromStdString(
                        StoppedShortText(e.records[n], *stoppedShort, e.certification, separator)));
@@ -107,23 +118,20 @@ void DetailsWindow::Show(const SolveExplanation& e, char separator) {
   for (const MissedRoot& m : e.verdicts.missed) {
     const CertifiedRoot& root = e.certification.roots[m.root];
     const std::string shared = MissReasonText(m, e.records, e.verdicts, e.certification, separator);
-    notes << QStringLiteral("Пропущен корень %1: %2")
+    notes << QCoreApplication::translate("DetailsWindow", "Пропущен корень %1: %2")
                  .arg(QString::fromStdString(CertifiedRootText(root, separator)),
                       !shared.empty() ? QString::fromStdString(shared)
                       : m.reason == MissReason::kWentElsewhere
-                          ? QString::fromUtf8(
-                                Agreeing(method,
-                                         "на отрезке смены знака, но %1 ушли к другому значению",
-                                         "на отрезке смены знака, но %1 ушёл к другому значению"))
-                                .arg(QString::fromStdString(MethodSubject(method)))
-                          : QStringLiteral("между двумя точками поиска с одним знаком f"));
+                          ? WentElsewhereText(method)
+                          : QCoreApplication::translate(
+                                "DetailsWindow", "между двумя точками поиска с одним знаком f"));
   }
   for (const Enclosure& existence : e.certification.existence)
     notes << QString::fromStdString(ExistenceText(existence, separator));
   for (const Enclosure& region : e.certification.undecided)
     notes << QString::fromStdString(UndecidedText(region, e.certification, separator));
   if (e.coverage)
-    notes << QStringLiteral("Доказано корней на [%1; %2]: %3")
+    notes << QCoreApplication::translate("DetailsWindow", "Доказано корней на [%1; %2]: %3")
                  .arg(Number(e.coverage->start, separator), Number(e.certifiedUpTo, separator))
                  .arg(e.certification.roots.size());
   if (const std::optional<std::string> wrong = NoRootsLineContradiction(e, separator))

@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGraphicsSimpleTextItem>
 #include <QHelpEvent>
@@ -354,7 +355,8 @@ QString ExplanationOverlay::GroupTooltip(std::size_t m) const {
   // More lines than rings: the count first, as the number beside the marker gives it.
   QString text;
   if (records.size() > static_cast<std::size_t>(kMostRings) + 1)
-    text = QStringLiteral("Строк отчёта в этой точке: %1").arg(records.size());
+    text = QCoreApplication::translate("ExplanationOverlay", "Строк отчёта в этой точке: %1")
+               .arg(records.size());
   for (const std::size_t record : records)
     text += (text.isEmpty() ? QString() : QStringLiteral("\n\n")) + RecordTooltip(record);
   return text;
@@ -363,12 +365,14 @@ QString ExplanationOverlay::GroupTooltip(std::size_t m) const {
 QString ExplanationOverlay::RecordTooltip(std::size_t record) const {
   const SolveExplanation& e = *explanation_;
   const RefinementRecord& r = e.records[record];
-  QString text = QStringLiteral("%1-й корень: %2\nзначение %3\nитераций: %4\nf(значение) = %5")
-                     .arg(r.index)
-                     .arg(VerdictWords(e.verdicts.records[record].verdict))
-                     .arg(Number(*r.run.value, separator_))
-                     .arg(r.run.iterations)
-                     .arg(Short(*r.run.residual, separator_));
+  QString text =
+      QCoreApplication::translate("ExplanationOverlay",
+                                  "%1-й корень: %2\nзначение %3\nитераций: %4\nf(значение) = %5")
+          .arg(r.index)
+          .arg(VerdictWords(e.verdicts.records[record].verdict))
+          .arg(Number(*r.run.value, separator_))
+          .arg(r.run.iterations)
+          .arg(Short(*r.run.residual, separator_));
   // The marker stands where the iteration stopped; the pole it crossed is elsewhere.
   if (const QString pole = PoleOfRecordText(e, record, separator_); !pole.isEmpty())
     text += QLatin1Char('\n') + pole;

@@ -1,6 +1,7 @@
 #include "window/explain/marker_key.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
@@ -50,7 +51,7 @@ void AxisMark(QPainter& painter, QPointF centre, const QColor& colour) {
 }  // namespace
 
 MarkerKey::MarkerKey(QWidget* parent) : QWidget(parent, Qt::Window) {
-  setWindowTitle(QStringLiteral("Обозначения"));
+  setWindowTitle(QCoreApplication::translate("MarkerKey", "Обозначения"));
   setObjectName(QStringLiteral("MarkerKey"));
   auto* grid = new QGridLayout(this);
   grid->setHorizontalSpacing(10);
@@ -70,7 +71,8 @@ MarkerKey::MarkerKey(QWidget* parent) : QWidget(parent, Qt::Window) {
     grid->addWidget(label, row++, 0, 1, 3);
   };
 
-  heading(QStringLiteral("Маркер у значения каждой строки отчёта, цвет — вердикт:"));
+  heading(QCoreApplication::translate("MarkerKey",
+                                      "Маркер у значения каждой строки отчёта, цвет — вердикт:"));
   for (const Verdict verdict : kVerdicts) {
     add(Sample([&](QPainter& p, QPointF c) { Circle(p, c, VerdictColour(verdict), kMarker); }),
         VerdictWords(verdict), VerdictMeaning(verdict));
@@ -79,33 +81,38 @@ MarkerKey::MarkerKey(QWidget* parent) : QWidget(parent, Qt::Window) {
         Circle(p, c, VerdictColour(Verdict::kRoot), kMarker + kRing);
         Circle(p, c, VerdictColour(Verdict::kOtherRoot), kMarker);
       }),
-      QStringLiteral("кольца"),
-      QStringLiteral("маркеры нескольких строк в одном месте; подсказка называет все"));
+      QCoreApplication::translate("MarkerKey", "кольца"),
+      QCoreApplication::translate(
+          "MarkerKey", "маркеры нескольких строк в одном месте; подсказка называет все"));
 
-  heading(QStringLiteral("Отметки на оси x:"));
+  heading(QCoreApplication::translate("MarkerKey", "Отметки на оси x:"));
   add(Sample([](QPainter& p, QPointF c) { AxisMark(p, c, RootMarkColour(false)); }),
-      QStringLiteral("доказанный корень"), QStringLiteral("его нашла хотя бы одна строка"));
+      QCoreApplication::translate("MarkerKey", "доказанный корень"),
+      QCoreApplication::translate("MarkerKey", "его нашла хотя бы одна строка"));
   add(Sample([](QPainter& p, QPointF c) { AxisMark(p, c, RootMarkColour(true)); }),
-      QStringLiteral("пропущенный корень"), QStringLiteral("ни одна строка его не нашла"));
+      QCoreApplication::translate("MarkerKey", "пропущенный корень"),
+      QCoreApplication::translate("MarkerKey", "ни одна строка его не нашла"));
   add(Sample([](QPainter& p, QPointF c) {
         p.setPen(QPen(PoleColour(), 1, Qt::DashLine));
         p.drawLine(QPointF(c.x(), 0), QPointF(c.x(), kSample.height()));
         AxisMark(p, QPointF(c.x(), kSample.height() - kMark / 2 - 1), PoleColour());
       }),
-      QStringLiteral("полюс"), QStringLiteral("штриховая линия: здесь f не ограничена"));
+      QCoreApplication::translate("MarkerKey", "полюс"),
+      QCoreApplication::translate("MarkerKey", "штриховая линия: здесь f не ограничена"));
 
-  heading(QStringLiteral("Линии:"));
+  heading(QCoreApplication::translate("MarkerKey", "Линии:"));
   add(Sample([](QPainter& p, QPointF c) {
         p.setPen(QPen(kTrueCurveColour, 1));
         p.drawLine(QPointF(2, c.y()), QPointF(kSample.width() - 2, c.y()));
       }),
-      QStringLiteral("серая кривая"),
-      QStringLiteral("сама f; цветная линия соединяет точки таблицы хордами"));
+      QCoreApplication::translate("MarkerKey", "серая кривая"),
+      QCoreApplication::translate("MarkerKey",
+                                  "сама f; цветная линия соединяет точки таблицы хордами"));
   grid->setColumnStretch(2, 1);
 }
 
 QAction* MakeMarkerKeyAction(QWidget& owner) {
-  auto* action = new QAction(QStringLiteral("Обозначения"), &owner);
+  auto* action = new QAction(QCoreApplication::translate("MarkerKey", "Обозначения"), &owner);
   QObject::connect(action, &QAction::triggered, &owner,
                    [&owner, key = QPointer<MarkerKey>()]() mutable {
                      if (key.isNull())

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -67,10 +68,10 @@ MethodsPanel::MethodsPanel(QWidget* parent)
     : QWidget(parent),
       methods_(MakeTable(this, rootscan::MethodsTable({}, ',').header)),
       iterations_(MakeTable(this, rootscan::IterationTable({}, ',').header)),
-      back_(new QPushButton(QStringLiteral("Шаг назад"), this)),
-      forward_(new QPushButton(QStringLiteral("Шаг вперёд"), this)),
-      copy_(new QPushButton(QStringLiteral("Копировать"), this)),
-      save_(new QPushButton(QStringLiteral("Сохранить CSV…"), this)) {
+      back_(new QPushButton(QCoreApplication::translate("MethodsPanel", "Шаг назад"), this)),
+      forward_(new QPushButton(QCoreApplication::translate("MethodsPanel", "Шаг вперёд"), this)),
+      copy_(new QPushButton(QCoreApplication::translate("MethodsPanel", "Копировать"), this)),
+      save_(new QPushButton(QCoreApplication::translate("MethodsPanel", "Сохранить CSV…"), this)) {
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(back_);
   buttons->addWidget(forward_);
@@ -102,12 +103,14 @@ MethodsPanel::MethodsPanel(QWidget* parent)
           [this] { QApplication::clipboard()->setText(Csv()); });
   connect(save_, &QPushButton::clicked, this, [this] {
     const QString filter = QStringLiteral("CSV (*.csv)");
-    QString path = AskSaveFileName(this, QStringLiteral("Сохранить таблицу"), filter);
+    QString path = AskSaveFileName(
+        this, QCoreApplication::translate("MethodsPanel", "Сохранить таблицу"), filter);
     if (path.isEmpty())
       return;
     path = WithDefaultSuffix(path, DefaultSuffix(filter));  // as the chart's pictures get .png
     if (const QString failure = SaveCsv(path); !failure.isEmpty())
-      QMessageBox::warning(this, QStringLiteral("Сохранить таблицу"), failure);
+      QMessageBox::warning(this, QCoreApplication::translate("MethodsPanel", "Сохранить таблицу"),
+                           failure);
   });
 }
 
@@ -209,7 +212,7 @@ QString MethodsPanel::Csv() const {
 QString MethodsPanel::SaveCsv(const QString& path) const {
   const MethodReport* report = Selected();
   if (report == nullptr)
-    return QStringLiteral("Метод не выбран");
+    return QCoreApplication::translate("MethodsPanel", "Метод не выбран");
   return SaveIterationTableCsv(*report, path);
 }
 

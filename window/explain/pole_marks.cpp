@@ -1,5 +1,6 @@
 #include "window/explain/pole_marks.h"
 
+#include <QCoreApplication>
 #include <QLineSeries>
 #include <QPen>
 #include <QScatterSeries>
@@ -45,7 +46,7 @@ QString PoleOfRecordText(const SolveExplanation& e, std::size_t record, char sep
   const std::optional<BracketPole> pole = PoleInBracket(e.records[record], e.certification);
   if (!pole)
     return {};
-  return QStringLiteral("полюс при x = %1")
+  return QCoreApplication::translate("PoleMarks", "полюс при x = %1")
       .arg(QString::fromStdString(ReportNumberText(pole->x, separator)));
 }
 

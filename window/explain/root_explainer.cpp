@@ -2,12 +2,14 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTextBlock>
 
+#include "regional/translation.h"
 #include "solver/methods/equation_function.h"
 #include "window/chart/chart_view.h"
 #include "window/explain/cancellation_text.h"
@@ -19,6 +21,15 @@
 
 namespace rootscan {
 
+QString RefinementMethodTitle() {
+  return QCoreApplication::translate("RootExplainer", "Метод уточнения");
+}
+
+QString ShownMethodName(MethodId method) {
+  // The solver's catalogue names the methods, for the command line and the window alike.
+  return QString::fromUtf8(MethodName(method));
+}
+
 RootExplainer::RootExplainer(ChartView& chart, LineSeries& line, QPlainTextEdit& report,
                              QWidget& window)
     : QObject(&window),
@@ -26,7 +37,8 @@ RootExplainer::RootExplainer(ChartView& chart, LineSeries& line, QPlainTextEdit&
       report_(report),
       window_(window),
       explanation_(std::make_shared<const SolveExplanation>()),
-      detailsAction_(new QAction(QStringLiteral("Подробности"), this)),
+      detailsAction_(
+          new QAction(QCoreApplication::translate("RootExplainer", "Подробности"), this)),
       overlay_(new ExplanationOverlay(line, this)),
       picture_(new MethodPicture(line, this)),
       poles_(new PoleMarks(line, this)) {
@@ -112,10 +124,10 @@ std::unique_ptr<QMenu> RootExplainer::ReportMenu() {
   std::unique_ptr<QMenu> menu(report_.createStandardContextMenu());
   menu->addSeparator();
   menu->addAction(detailsAction_);
-  QMenu* methods = menu->addMenu(QString::fromUtf8(kRefinementMethodTitle));
+  QMenu* methods = menu->addMenu(RefinementMethodTitle());
   auto* group = new QActionGroup(methods);
   for (const MethodId method : kAllMethods) {
-    QAction* action = methods->addAction(QString::fromUtf8(MethodName(method)));
+    QAction* action = methods->addAction(ShownMethodName(method));
     action->setCheckable(true);
     action->setChecked(method == method_);
     group->addAction(action);

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QString>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -21,7 +22,9 @@ class QWidget;
 namespace rootscan {
 
 // The name of the choice of method, in the report box's menu and wherever it is shown.
-inline constexpr char kRefinementMethodTitle[] = "Метод уточнения";
+QString RefinementMethodTitle();
+// A method's name as the window shows it, in the reader's language.
+QString ShownMethodName(MethodId method);
 
 class ChartView;
 class DetailsWindow;

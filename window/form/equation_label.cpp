@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -39,7 +40,8 @@ void EquationLabel::resizeEvent(QResizeEvent* event) {
 QMenu* EquationLabel::MakeContextMenu() {
   auto* menu = new QMenu(this);
   menu->setAttribute(Qt::WA_DeleteOnClose);
-  menu->addAction(QStringLiteral("Изменить уравнение…"), this, &EquationLabel::StartEditing);
+  menu->addAction(QCoreApplication::translate("EquationLabel", "Изменить уравнение…"), this,
+                  &EquationLabel::StartEditing);
   return menu;
 }
 

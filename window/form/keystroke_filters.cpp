@@ -1,6 +1,12 @@
 #include "window/form/keystroke_filters.h"
 
+#include <QCoreApplication>
+
 namespace rootscan {
+
+QString KeystrokeMessage(const char* message) {
+  return QCoreApplication::translate("KeystrokeFilters", message);
+}
 
 KeystrokeVerdict JudgeKeystroke(char32_t key, bool minusAllowed, char decimalSeparator) {
   const bool digit = key >= U'0' && key <= U'9';

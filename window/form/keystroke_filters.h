@@ -4,6 +4,8 @@
 // Any other character is refused with the field's message. Exact comparisons of codes.
 #pragma once
 
+#include <QString>
+
 namespace rootscan {
 
 enum class KeystrokeVerdict {
@@ -14,8 +16,14 @@ enum class KeystrokeVerdict {
 
 KeystrokeVerdict JudgeKeystroke(char32_t key, bool minusAllowed, char decimalSeparator);
 
-// The refusal messages, UTF-8.
-inline constexpr char kDigitsCommaMinusMessage[] = "Вводить можно только цифры, запятую и минус!";
-inline constexpr char kDigitsCommaMessage[] = "Вводить можно только цифры и запятую!";
+// The refusal messages, UTF-8, as the catalogue's keys: shown through
+// KeystrokeMessage(), in the reader's language.
+inline constexpr char kDigitsCommaMinusMessage[] =
+    QT_TRANSLATE_NOOP("KeystrokeFilters", "Вводить можно только цифры, запятую и минус!");
+inline constexpr char kDigitsCommaMessage[] =
+    QT_TRANSLATE_NOOP("KeystrokeFilters", "Вводить можно только цифры и запятую!");
+
+// One of the messages above in the reader's language.
+QString KeystrokeMessage(const char* message);
 
 }  // namespace rootscan

@@ -1,5 +1,6 @@
 #include "window/form/method_caption.h"
 
+#include <QCoreApplication>
 #include <QPalette>
 
 #include "window/explain/root_explainer.h"
@@ -17,8 +18,7 @@ constexpr int kPixelHeight = 14;
 }  // namespace
 
 QString MethodCaptionText(MethodId method) {
-  return QStringLiteral("%1: %2").arg(QString::fromUtf8(kRefinementMethodTitle),
-                                      QString::fromUtf8(MethodName(method)));
+  return QStringLiteral("%1: %2").arg(RefinementMethodTitle(), ShownMethodName(method));
 }
 
 MethodCaption::MethodCaption(QWidget& client, RootExplainer& explainer) : QLabel(&client) {
@@ -27,10 +27,11 @@ MethodCaption::MethodCaption(QWidget& client, RootExplainer& explainer) : QLabel
   setGeometry(kPlace);
   setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   setToolTip(
-      QStringLiteral(
+      QCoreApplication::translate(
+          "MethodCaption",
           "Метод, которым уточняются корни в строках отчёта; другой выбирается в контекстном "
           "меню поля отчёта, «%1», и действует со следующего решения")
-          .arg(QString::fromUtf8(kRefinementMethodTitle)));
+          .arg(RefinementMethodTitle()));
   Show(explainer.Method());
   connect(&explainer, &RootExplainer::methodChanged, this, &MethodCaption::Show);
   show();

@@ -181,7 +181,7 @@ void TForm1::FilterKey(char32_t& key, bool minusAllowed, const char* message,
       enterTarget.setFocus(Qt::OtherFocusReason);
       return;
     case KeystrokeVerdict::Refuse:
-      messages_.ShowMessage(QString::fromUtf8(message));
+      messages_.ShowMessage(KeystrokeMessage(message));
       key = 0;
       return;
   }

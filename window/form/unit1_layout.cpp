@@ -3,6 +3,7 @@
 // the fields over the chart's margin; the labels lie beneath all the others). Places and sizes are
 // pixels in the client area.
 #include <QChartView>
+#include <QCoreApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLocale>
@@ -71,15 +72,21 @@ void TForm1::LoadLayout() {
   client->setAutoFillBackground(true);
   const QColor buttonFace = client->palette().color(QPalette::Button);
 
-  Label1 = MakeLabel(client, "Label1", QStringLiteral("Интервал"), {16, 8, 137, 37}, 32);
-  Label2 = MakeLabel(client, "Label2", QStringLiteral("Шаг поиска"), {192, 8, 159, 37}, 32);
-  Label3 = MakeLabel(client, "Label3", QStringLiteral("Погрешность"), {392, 8, 182, 37}, 32);
-  Label4 = MakeLabel(client, "Label4", QStringLiteral("Шаг таблицы"), {608, 8, 175, 37}, 32);
-  Label5 = MakeLabel(client, "Label5", QStringLiteral("Корни уравнения:"), {512, 368, 210, 29}, 24);
+  Label1 = MakeLabel(client, "Label1", QCoreApplication::translate("MainWindow", "Интервал"),
+                     {16, 8, 137, 37}, 32);
+  Label2 = MakeLabel(client, "Label2", QCoreApplication::translate("MainWindow", "Шаг поиска"),
+                     {192, 8, 159, 37}, 32);
+  Label3 = MakeLabel(client, "Label3", QCoreApplication::translate("MainWindow", "Погрешность"),
+                     {392, 8, 182, 37}, 32);
+  Label4 = MakeLabel(client, "Label4", QCoreApplication::translate("MainWindow", "Шаг таблицы"),
+                     {608, 8, 175, 37}, 32);
+  Label5 =
+      MakeLabel(client, "Label5", QCoreApplication::translate("MainWindow", "Корни уравнения:"),
+                {512, 368, 210, 29}, 24);
   // The equation's label has room for the built-in text, whatever equation it shows; a
   // longer equation is shortened in it (EquationLabel).
   Label6 = new EquationLabel(
-      QStringLiteral("Исходное уравнение: "),
+      QCoreApplication::translate("MainWindow", "Исходное уравнение: "),
       QString::fromUtf8(kBuiltInEquationText.data(), kBuiltInEquationText.size()), client);
   Label6->setObjectName(QStringLiteral("Label6"));
   Label6->setFont(SansSerifFont(24));
@@ -117,7 +124,7 @@ void TForm1::LoadLayout() {
   // A file that cannot be written is an error like any other: the error box tells why.
   Chart1->showError = [this](const QString& reason) { messages_.ShowError(reason); };
 
-  Button1 = new QPushButton(QStringLiteral("Решить"), client);
+  Button1 = new QPushButton(QCoreApplication::translate("MainWindow", "Решить"), client);
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setFont(SansSerifFont(35));
   Button1->setGeometry(24, 416, 169, 81);

@@ -1,5 +1,6 @@
 #include "window/variants/answer_key.h"
 
+#include "regional/translation.h"
 #include "solver/texts/certification_texts.h"
 
 namespace rootscan {
@@ -8,13 +9,13 @@ namespace {
 
 const std::vector<std::string> kCsvHeader = {"name",  "equation",   "method",      "lines",
                                              "roots", "iterations", "last_iterate"};
-const std::vector<std::string> kTableHeader = {"Вариант",
-                                               "Уравнение",
-                                               "Метод",
-                                               "Строки отчёта",
-                                               "Доказанные корни",
-                                               "Итераций",
-                                               "Последнее приближение"};
+const char* const kTableHeader[] = {N_("Вариант"),
+                                    N_("Уравнение"),
+                                    N_("Метод"),
+                                    N_("Строки отчёта"),
+                                    N_("Доказанные корни"),
+                                    N_("Итераций"),
+                                    N_("Последнее приближение")};
 
 std::string OneALine(const std::vector<std::string>& values) {
   std::string cell;
@@ -80,18 +81,21 @@ std::vector<std::string> AnswerCells(const VariantAnswer& answer, char separator
 ReportContent AnswerKeyContent(const std::vector<VariantAnswer>& answers, const AnswerKeyRun& run,
                                char separator) {
   ReportContent content;
-  content.title = "Ответы к вариантам";
+  content.title = Translated("Ответы к вариантам");
   ReportSection section;
   const auto paragraph = [&](std::string text) {
     section.blocks.push_back({ReportBlock::Kind::kParagraph, std::move(text), {}, {}, {}});
   };
-  paragraph("Список вариантов: " + run.listFile + ". Составлено " + run.date + ", rootscan " +
-            run.version + ".");
-  paragraph("Записано отчётов: " + std::to_string(answers.size()) + " из " +
-            std::to_string(run.variants) + ".");
+  paragraph(Filled(Translated("Список вариантов: %1. Составлено %2, rootscan %3."),
+                   {run.listFile, run.date, run.version}));
+  paragraph(Filled(Translated("Записано отчётов: %1 из %2."),
+                   {std::to_string(answers.size()), std::to_string(run.variants)}));
   if (!run.notWritten.empty())
-    paragraph("Не записаны варианты строк списка: " + Listed(run.notWritten) + ".");
-  TextTable table{kTableHeader, {}};
+    paragraph(
+        Filled(Translated("Не записаны варианты строк списка: %1."), {Listed(run.notWritten)}));
+  TextTable table;
+  for (const char* heading : kTableHeader)
+    table.header.push_back(Translated(heading));
   for (const VariantAnswer& answer : answers) {
     std::vector<std::string> cells = AnswerCells(answer, separator);
     // An empty cell on paper looks like a value left out by mistake.

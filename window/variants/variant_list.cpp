@@ -3,6 +3,7 @@
 #include <exception>
 #include <map>
 
+#include "regional/translation.h"
 #include "solver/methods/method_key_list.h"
 #include "solver/solver.h"
 
@@ -14,8 +15,8 @@ constexpr std::size_t kFieldsWithoutMethod = 7;
 constexpr std::size_t kFieldsWithMethod = 8;
 // A file name holds at most 255 bytes on the usual file systems, ".pdf" included.
 constexpr std::size_t kLongestName = 255 - 4;
-const char* const kNumberFieldNames[] = {"начало интервала", "конец интервала", "шаг поиска",
-                                         "погрешность", "шаг таблицы"};
+const char* const kNumberFieldNames[] = {N_("начало интервала"), N_("конец интервала"),
+                                         N_("шаг поиска"), N_("погрешность"), N_("шаг таблицы")};
 
 std::string_view Trimmed(std::string_view text) {
   constexpr std::string_view kBlanks = " \t\r\v\f";
@@ -69,7 +70,7 @@ std::optional<MethodId> MethodFromText(const std::string& text) {
   if (const auto method = MethodFromKey(text))
     return method;
   for (const MethodId method : kAllMethods) {
-    if (text == MethodRussianName(method))
+    if (text == MethodRussianName(method) || text == Translated(MethodRussianName(method)))
       return method;
   }
   return std::nullopt;
@@ -84,7 +85,7 @@ std::variant<Variant, std::string> ReadVariant(const std::vector<std::string>& f
     try {
       variant.equation = Equation::Parse(fields[1], decimalSeparator);
     } catch (const std::exception& error) {
-      return "уравнение: " + ErrorBoxText(error);
+      return Filled(Translated("уравнение: %1"), {ErrorBoxText(error)});
     }
   }
   for (std::size_t n = 0; n < variant.fields.size(); ++n) {
@@ -92,14 +93,14 @@ std::variant<Variant, std::string> ReadVariant(const std::vector<std::string>& f
     try {
       TextToNumber(variant.fields[n], decimalSeparator);
     } catch (const std::exception& error) {
-      return std::string(kNumberFieldNames[n]) + ": " + ErrorBoxText(error);
+      return std::string(Translated(kNumberFieldNames[n])) + ": " + ErrorBoxText(error);
     }
   }
   const std::string methodText = fields.size() > kFieldsWithoutMethod ? fields.back() : "";
   const auto method = MethodFromText(methodText);
   if (!method)
-    return "неизвестный метод «" + methodText + "»: нужен " + MethodKeyList(" или ") +
-           " или его название в окне";
+    return Filled(Translated("неизвестный метод «%1»: нужен %2 или его название в окне"),
+                  {methodText, MethodKeyList(TranslatedIn("the last of a list of keys", " или "))});
   variant.method = *method;
   return variant;
 }
@@ -107,24 +108,24 @@ std::variant<Variant, std::string> ReadVariant(const std::vector<std::string>& f
 }  // namespace
 
 std::optional<std::string> VariantNameProblem(std::string_view name) {
-  const std::string quoted = "имя «" + std::string(name) + "» ";
   if (name.empty())
-    return "нет имени варианта";
+    return Translated("нет имени варианта");
   for (const char c : name) {
     if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f)
-      return "в имени варианта есть управляющий знак: имя файла его не содержит";
+      return Translated("в имени варианта есть управляющий знак: имя файла его не содержит");
   }
   // Any of these would put the report elsewhere than in the folder given.
   for (const std::string_view part : {"/", "\\", ".."}) {
     if (name.find(part) != std::string_view::npos)
-      return quoted + "не годится для файла: в нём есть «" + std::string(part) + "»";
+      return Filled(Translated("имя «%1» не годится для файла: в нём есть «%2»"), {name, part});
   }
   if (name == ".")
-    return quoted + "не годится для файла: это имя самой папки";
+    return Filled(Translated("имя «%1» не годится для файла: это имя самой папки"), {name});
   if (name == kAnswerKeyName)
-    return quoted + "занято: так называются файлы ответов";
+    return Filled(Translated("имя «%1» занято: так называются файлы ответов"), {name});
   if (name.size() > kLongestName)
-    return "имя варианта длиннее " + std::to_string(kLongestName) + " байт: такой файл не создать";
+    return Filled(Translated("имя варианта длиннее %1 байт: такой файл не создать"),
+                  {std::to_string(kLongestName)});
   return std::nullopt;
 }
 
@@ -151,13 +152,15 @@ std::vector<VariantLine> ReadVariantList(std::string_view text, char decimalSepa
       continue;
     VariantLine read{number + 1, std::string()};
     if (fields.size() != kFieldsWithoutMethod && fields.size() != kFieldsWithMethod) {
-      read.content = "полей " + std::to_string(fields.size()) +
-                     ", а нужно 7 или 8: имя; уравнение; A; B; шаг поиска; погрешность; "
-                     "шаг таблицы; метод (его можно не давать)";
+      read.content = Filled(Translated("полей %1, а нужно 7 или 8: имя; уравнение; A; B; шаг "
+                                       "поиска; погрешность; шаг таблицы; метод (его можно не "
+                                       "давать)"),
+                            {std::to_string(fields.size())});
     } else if (const auto problem = VariantNameProblem(fields[0])) {
       read.content = *problem;
     } else if (const auto given = names.find(fields[0]); given != names.end()) {
-      read.content = "имя «" + fields[0] + "» уже дано в строке " + std::to_string(given->second);
+      read.content = Filled(Translated("имя «%1» уже дано в строке %2"),
+                            {fields[0], std::to_string(given->second)});
     } else {
       names.emplace(fields[0], read.number);
       read.content = ReadVariant(fields, decimalSeparator);

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "regional/locale_decimal_separator.h"
+#include "regional/translation.h"
 #include "window/chart/chart_export.h"
 #include "window/form/unit1.h"
 #include "window/report/lab_report.h"
@@ -28,8 +29,10 @@ namespace fs = std::filesystem;
 std::optional<std::string> ReadWhole(const std::string& path) {
   std::error_code error;
   if (fs::is_directory(path, error)) {
-    std::fprintf(stderr, "rootscan: не удалось прочитать список вариантов \"%s\": это папка\n",
-                 path.c_str());
+    std::fprintf(
+        stderr, "rootscan: %s\n",
+        Filled(Translated("не удалось прочитать список вариантов \"%1\": это папка"), {path})
+            .c_str());
     return std::nullopt;
   }
   std::ifstream in(path, std::ios::binary);
@@ -37,8 +40,10 @@ std::optional<std::string> ReadWhole(const std::string& path) {
   if (in)
     text << in.rdbuf();
   if (!in || in.bad()) {
-    std::fprintf(stderr, "rootscan: не удалось прочитать список вариантов \"%s\": %s\n",
-                 path.c_str(), std::strerror(errno));
+    std::fprintf(stderr, "rootscan: %s\n",
+                 Filled(Translated("не удалось прочитать список вариантов \"%1\": %2"),
+                        {path, std::strerror(errno)})
+                     .c_str());
     return std::nullopt;
   }
   return text.str();
@@ -71,14 +76,18 @@ int WriteVariantsWithoutDisplay(const ProgramOptions& options, const char* progr
   const char separator = LocaleDecimalSeparator();
   const std::vector<VariantLine> lines = ReadVariantList(*text, separator);
   if (lines.empty()) {
-    std::fprintf(stderr, "rootscan: в списке \"%s\" нет ни одного варианта\n",
-                 options.variantsFile.c_str());
+    std::fprintf(
+        stderr, "rootscan: %s\n",
+        Filled(Translated("в списке \"%1\" нет ни одного варианта"), {options.variantsFile})
+            .c_str());
     return kSomeVariantsNotWritten;
   }
   const fs::path dir = options.variantsDir;
   if (std::error_code error; !fs::create_directories(dir, error) && error) {
-    std::fprintf(stderr, "rootscan: не удалось создать папку \"%s\": %s\n", dir.c_str(),
-                 error.message().c_str());
+    std::fprintf(
+        stderr, "rootscan: %s\n",
+        Filled(Translated("не удалось создать папку \"%1\": %2"), {dir.string(), error.message()})
+            .c_str());
     return kVariantsCannotWrite;
   }
 
@@ -99,7 +108,10 @@ int WriteVariantsWithoutDisplay(const ProgramOptions& options, const char* progr
       continue;
     }
     const Variant& variant = std::get<Variant>(line.content);
-    std::fprintf(stderr, "Вариант %zu из %zu: %s\n", n + 1, lines.size(), variant.name.c_str());
+    std::fprintf(stderr, "%s\n",
+                 Filled(Translated("Вариант %1 из %2: %3"),
+                        {std::to_string(n + 1), std::to_string(lines.size()), variant.name})
+                     .c_str());
     // A window of its own, as a fresh start of the program: the chart holds this variant only.
     StandardErrorPresenter messages(where);
     const auto form = std::make_unique<TForm1>(messages, variant.equation);
@@ -133,7 +145,10 @@ int WriteVariantsWithoutDisplay(const ProgramOptions& options, const char* progr
       cannotWrite = true;
     }
   }
-  std::fprintf(stderr, "Записано отчётов: %zu из %zu\n", answers.size(), lines.size());
+  std::fprintf(stderr, "%s\n",
+               Filled(Translated("Записано отчётов: %1 из %2"),
+                      {std::to_string(answers.size()), std::to_string(lines.size())})
+                   .c_str());
   if (cannotWrite)
     return kVariantsCannotWrite;
   return run.notWritten.empty() ? kAllVariantsWritten : kSomeVariantsNotWritten;

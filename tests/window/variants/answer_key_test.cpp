@@ -3,6 +3,7 @@
 // with several lines one a line in their cells.
 #include <gtest/gtest.h>
 
+#include "testkit/text_language.h"
 #include "tests/window/variants/csv_records.h"
 #include "window/variants/answer_key.h"
 
@@ -45,6 +46,45 @@ TEST(AnswerKeyCsv, ReadsBackCellForCell) {
 
 TEST(AnswerKeyCsv, WithoutAnswersHoldsItsHeader) {
   EXPECT_EQ(AnswerKeyCsv({}), "name,equation,method,lines,roots,iterations,last_iterate\r\n");
+}
+
+// The answer key's page under an English desktop: its title, its paragraphs with the same
+// counts and line numbers as in Russian, and its table's header, English; and in Russian
+// as it was.
+TEST(AnswerKeyContent, IsWrittenInTheReadersLanguage) {
+  VariantAnswer answer;
+  answer.name = "v1";
+  answer.equation = "x^2-2=0";
+  answer.lines = {"Root 1 = 1.4142136"};
+  const AnswerKeyRun run{"list.csv", 3, {2, 3}, "18.12.2026", "1.2.3"};
+  const auto texts = [&] {
+    const ReportContent content = AnswerKeyContent({answer}, run, '.');
+    std::vector<std::string> shown{content.title};
+    for (const ReportBlock& block : content.sections.at(0).blocks) {
+      if (block.kind == ReportBlock::Kind::kParagraph)
+        shown.push_back(block.text);
+      if (block.kind == ReportBlock::Kind::kTable)
+        shown.insert(shown.end(), block.table.header.begin(), block.table.header.end());
+    }
+    return shown;
+  };
+  {
+    testkit::TextLanguage english("en_US.UTF-8");
+    EXPECT_EQ(texts(),
+              (std::vector<std::string>{
+                  "Answers to the variants",
+                  "List of variants: list.csv. Made on 18.12.2026, rootscan 1.2.3.",
+                  "Reports written: 1 of 3.",
+                  "Variants not written, by their lines in the list: 2, 3.", "Variant", "Equation",
+                  "Method", "Report lines", "Certified roots", "Iterations", "Last iterate"}));
+  }
+  testkit::TextLanguage russian("C");
+  EXPECT_EQ(texts(), (std::vector<std::string>{
+                         "Ответы к вариантам",
+                         "Список вариантов: list.csv. Составлено 18.12.2026, rootscan 1.2.3.",
+                         "Записано отчётов: 1 из 3.", "Не записаны варианты строк списка: 2, 3.",
+                         "Вариант", "Уравнение", "Метод", "Строки отчёта", "Доказанные корни",
+                         "Итераций", "Последнее приближение"}));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "solver/solver.h"
+#include "testkit/text_language.h"
 #include "window/variants/variant_list.h"
 
 namespace rootscan {
@@ -111,6 +113,7 @@ struct ProblemCase {
   std::string name;
   std::string line;  // the list's third line, after a header and a good variant
   std::string problem;
+  std::string english;  // the same under an English desktop
 };
 
 void PrintTo(const ProblemCase& c, std::ostream* os) {
@@ -118,6 +121,9 @@ void PrintTo(const ProblemCase& c, std::ostream* os) {
 }
 
 class VariantProblem : public ::testing::TestWithParam<ProblemCase> {};
+
+// The equation's own message, in the reader's language, after "equation: ".
+const char kEquationProblem[] = "(the equation's message)";
 
 // The line is told with its number and its reason; the lines around it stay variants.
 TEST_P(VariantProblem, IsToldWithItsLineNumber) {
@@ -140,26 +146,64 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ProblemCase{"too_few_fields", "v2;x;0;2",
                     "полей 4, а нужно 7 или 8: имя; уравнение; A; B; шаг поиска; погрешность; "
-                    "шаг таблицы; метод (его можно не давать)"},
+                    "шаг таблицы; метод (его можно не давать)",
+                    "4 fields, but 7 or 8 are needed: name; equation; A; B; search step; "
+                    "tolerance; table step; method (may be left out)"},
         ProblemCase{"too_many_fields", "v2;x;0;2;0,1;0,001;0,1;newton;9",
                     "полей 9, а нужно 7 или 8: имя; уравнение; A; B; шаг поиска; погрешность; "
-                    "шаг таблицы; метод (его можно не давать)"},
+                    "шаг таблицы; метод (его можно не давать)",
+                    "9 fields, but 7 or 8 are needed: name; equation; A; B; search step; "
+                    "tolerance; table step; method (may be left out)"},
         ProblemCase{"bad_number", "v2;x;0;2;0,1;0.001;0,1",
-                    "погрешность: '0.001' is not a valid floating point value."},
+                    "погрешность: '0.001' is not a valid floating point value.",
+                    "tolerance: '0.001' is not a valid floating point value."},
         ProblemCase{"empty_number", "v2;x;0;;0,1;0,001;0,1",
-                    "конец интервала: '' is not a valid floating point value."},
+                    "конец интервала: '' is not a valid floating point value.",
+                    "end of the interval: '' is not a valid floating point value."},
         ProblemCase{"bad_equation", "v2;x^2-foo;0;2;0,1;0,001;0,1",
-                    "уравнение: Неизвестное имя «foo» (позиция 5)"},
+                    "уравнение: Неизвестное имя «foo» (позиция 5)", kEquationProblem},
         ProblemCase{"unknown_method", "v2;x;0;2;0,1;0,001;0,1;regula",
                     "неизвестный метод «regula»: нужен secant, secant_bracket, bisection, chords, "
-                    "newton, combined, iteration или brent или его название в окне"},
-        ProblemCase{"name_given_twice", "v1;x;0;2;0,1;0,001;0,1", "имя «v1» уже дано в строке 2"},
+                    "newton, combined, iteration или brent или его название в окне",
+                    "unknown method “regula”: secant, secant_bracket, bisection, chords, newton, "
+                    "combined, iteration or brent is needed, or its name in the window"},
+        ProblemCase{"name_given_twice", "v1;x;0;2;0,1;0,001;0,1", "имя «v1» уже дано в строке 2",
+                    "the name “v1” is already given in line 2"},
         ProblemCase{"name_with_a_path", "../x;x;0;2;0,1;0,001;0,1",
-                    "имя «../x» не годится для файла: в нём есть «/»"},
-        ProblemCase{"name_empty", " ;x;0;2;0,1;0,001;0,1", "нет имени варианта"},
+                    "имя «../x» не годится для файла: в нём есть «/»",
+                    "the name “../x” cannot name a file: it holds “/”"},
+        ProblemCase{"name_empty", " ;x;0;2;0,1;0,001;0,1", "нет имени варианта",
+                    "the variant has no name"},
         ProblemCase{"name_of_the_answer_key", "answers;x;0;2;0,1;0,001;0,1",
-                    "имя «answers» занято: так называются файлы ответов"}),
+                    "имя «answers» занято: так называются файлы ответов",
+                    "the name “answers” is taken: the answer key's files are named so"}),
     [](const ::testing::TestParamInfo<ProblemCase>& info) { return info.param.name; });
+
+// Under an English desktop each line is told in English, with the same numbers and names; the
+// equation's own message follows its reason, as the equation tells it.
+TEST_P(VariantProblem, IsToldInTheReadersLanguage) {
+  const ProblemCase& c = GetParam();
+  testkit::TextLanguage english("en_US.UTF-8");
+  const std::string text =
+      "name;equation;A;B;step;tolerance;table step\n"
+      "v1;x^2-2;0;2;0,1;0,001;0,1\n" +
+      c.line + "\n";
+  const std::vector<VariantLine> lines = ReadVariantList(text, ',');
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1].number, 3);
+  if (c.english == kEquationProblem) {
+    std::string reason;
+    try {
+      Equation::Parse("x^2-foo", ',');
+    } catch (const std::exception& error) {
+      reason = ErrorBoxText(error);
+    }
+    EXPECT_EQ(ProblemOf(lines[1]), "equation: " + reason);
+  } else {
+    EXPECT_EQ(ProblemOf(lines[1]), c.english);
+    EXPECT_FALSE(testkit::HasCyrillic(ProblemOf(lines[1])));
+  }
+}
 
 // No name that could put a file outside the folder, or over the answer key, is taken.
 TEST(VariantList, NameThatIsNoPlainFileNameIsRefused) {
