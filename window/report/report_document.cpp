@@ -67,8 +67,10 @@ class ChartObject : public QObject, public QTextObjectInterface {
 };
 
 // Equal columns wrap a long number or a method's name while a short column stays half
-// empty. Each column gets its longest cell's width (a header may wrap between its words);
-// a table still too wide for the page takes a smaller type, down to a size still read.
+// empty. Each column gets its longest cell's width (a header may wrap between its words); a
+// table too wide for the page takes a smaller type, down to a size still read, and at that
+// size its cells of several words ("outside the interval", a method's name) wrap between
+// them, never inside a word or a number.
 struct TableLayout {
   std::vector<double> widths;  // in the document's pixels, the cells' padding included
   double points = 0;
@@ -86,25 +88,46 @@ TableLayout FitColumns(const TextTable& cells) {
     bold.setBold(true);
     const QFontMetricsF plainMetrics(plain);
     const QFontMetricsF boldMetrics(bold);
-    std::vector<double> widths(cells.header.size(), kCellPadding);
-    for (std::size_t column = 0; column < cells.header.size(); ++column) {
-      for (const QString& word : QString::fromStdString(cells.header[column]).split(u' '))
-        widths[column] =
-            std::max(widths[column], boldMetrics.horizontalAdvance(word) + kCellPadding);
-    }
-    // A cell of several lines (one value a line) is as wide as its longest.
-    for (const std::vector<std::string>& row : cells.rows) {
-      for (std::size_t column = 0; column < row.size() && column < widths.size(); ++column) {
-        for (const QString& line : QString::fromStdString(row[column]).split(u'\n'))
-          widths[column] =
-              std::max(widths[column], plainMetrics.horizontalAdvance(line) + kCellPadding);
+    // Per column: its longest line whole, and its longest word (the least it can take).
+    std::vector<double> whole(cells.header.size(), kCellPadding);
+    std::vector<double> least(cells.header.size(), kCellPadding);
+    const auto take = [&](std::size_t column, const QString& text, const QFontMetricsF& metrics,
+                          bool headerLine) {
+      for (const QString& line : text.split(u'\n')) {
+        // A header may always wrap between its words: it does not set the column's width.
+        if (!headerLine)
+          whole[column] = std::max(whole[column], metrics.horizontalAdvance(line) + kCellPadding);
+        for (const QString& word : line.split(u' '))
+          least[column] = std::max(least[column], metrics.horizontalAdvance(word) + kCellPadding);
       }
+    };
+    for (std::size_t column = 0; column < cells.header.size(); ++column)
+      take(column, QString::fromStdString(cells.header[column]), boldMetrics, true);
+    for (const std::vector<std::string>& row : cells.rows) {
+      for (std::size_t column = 0; column < row.size() && column < whole.size(); ++column)
+        take(column, QString::fromStdString(row[column]), plainMetrics, false);
     }
-    double total = 0;
-    for (const double width : widths)
-      total += width;
-    if (total <= kReportTextWidth || points <= kSmallestPoints)
+    // The page lays its type out at the printer's resolution, where a word may come out a
+    // little wider than measured here: a column never gets its longest word's width alone.
+    constexpr double kWordRoom = 1.08;
+    double wholeTotal = 0, leastTotal = 0;
+    for (std::size_t column = 0; column < whole.size(); ++column) {
+      least[column] *= kWordRoom;
+      whole[column] = std::max(whole[column], least[column]);
+      wholeTotal += whole[column];
+      leastTotal += least[column];
+    }
+    if (wholeTotal <= kReportTextWidth)
+      return {whole, points};
+    if (points <= kSmallestPoints) {
+      // Every column its longest word; the room left goes to the columns that wrap, as
+      // much to each as it would need to stand whole.
+      const double room = std::max(0.0, kReportTextWidth - leastTotal);
+      std::vector<double> widths = least;
+      for (std::size_t column = 0; column < widths.size(); ++column)
+        widths[column] += room * (whole[column] - least[column]) / (wholeTotal - leastTotal);
       return {widths, points};
+    }
   }
 }
 

@@ -214,7 +214,9 @@ TEST_F(ReportCommand, LongTablesRepeatTheirHeaderOnEveryPage) {
     EXPECT_NE(above.find("Строка "), std::string::npos) << "page " << page << ": no caption";
     EXPECT_NE(above.find("Погрешность"), std::string::npos) << "page " << page << ": no header";
   }
-  EXPECT_GE(pagesWithRows, 3);
+  // The table goes on over at least one page break (where the pages break depends on the
+  // tables above it).
+  EXPECT_GE(pagesWithRows, 2);
 }
 
 // The methods tables of a printed report whose rows are all of one height, also where a

@@ -112,10 +112,18 @@ TEST_P(ReportInEnglish, PdfAndOdtHoldNoCyrillicAndTheRussianNumbers) {
     ASSERT_TRUE(testkit::HasCyrillic(russianText));
     EXPECT_FALSE(testkit::HasCyrillic(englishText)) << "untranslated:\n"
                                                     << CyrillicLines(englishText);
-    const std::vector<std::string> numbers = Numbers(russianText);
+    std::vector<std::string> numbers = Numbers(russianText);
+    std::vector<std::string> englishNumbers = Numbers(englishText);
     // The fields at least; the ODT's chart is a picture, so a short report has few more.
     EXPECT_GE(numbers.size(), 3u);
-    EXPECT_EQ(Numbers(englishText), numbers);
+    if (pdf) {
+      // A table's caption comes again on each page it goes on to, and the pages break
+      // where each language's words end: the PDF is compared by the numbers it holds.
+      numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+      englishNumbers.erase(std::unique(englishNumbers.begin(), englishNumbers.end()),
+                           englishNumbers.end());
+    }
+    EXPECT_EQ(englishNumbers, numbers);
   }
 }
 
@@ -128,8 +136,9 @@ TEST_P(ReportInEnglish, TablesBreakNoEnglishWord) {
   Run(kEnglish, odt, WithPoint(c.fields));
   if (!fs::exists(odt))
     return;  // nothing written, as the Russian run: told above
-  // A paragraph may end a line after a hyphen ("fixed-point"): that word is whole.
-  const std::string printed = std::regex_replace(PdfText(pdf), std::regex(R"(-\n\s*)"), "-");
+  // A paragraph may end a line after a hyphen ("fixed-point") or a dash ("chord–tangent"):
+  // that word is whole.
+  const std::string printed = std::regex_replace(PdfText(pdf), std::regex(R"((-|–)\n\s*)"), "$1");
   const std::string xml = OdtContent(odt);
   const std::string written = OdtPlainText(xml);
   std::set<std::string> words;
@@ -145,9 +154,18 @@ TEST_P(ReportInEnglish, TablesBreakNoEnglishWord) {
   ASSERT_FALSE(words.empty());
   // A word broken over two lines is missing from the printed text where it was broken.
   for (const std::string& word : words) {
-    if (word.size() > 1) {
-      EXPECT_GE(Occurrences(printed, word), Occurrences(written, word)) << word;
+    if (word.size() <= 1)
+      continue;
+    // A table's cell may end a line after a dash ("(chord–" / "tangent)"), and the PDF's
+    // text then gives the cell's lines apart: each part must stand whole.
+    std::vector<std::string> parts;
+    for (size_t from = 0, dash; from < word.size(); from = dash) {
+      dash = word.find("–", from);
+      dash = dash == std::string::npos ? word.size() : dash + std::string("–").size();
+      parts.push_back(word.substr(from, dash - from));
     }
+    for (const std::string& part : parts)
+      EXPECT_GE(Occurrences(printed, part), Occurrences(written, word)) << word << ": " << part;
   }
 }
 
