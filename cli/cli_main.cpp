@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
                  mistake.empty() ? "wrong usage" : mistake.c_str());
     return kUsageMistake;
   }
+  if (commandLine->language)
+    UseLanguageForTexts(*commandLine->language);
   if (commandLine->help) {
     std::fputs(UsageText().c_str(), stdout);
     return kDone;

@@ -63,6 +63,9 @@ std::string UsageText() {
           "                 stopping, stopped_at, answer, root). Exit status 0 for a checked\n"
           "                 table, 1 for a line that is no row or a bad TOLERANCE, 2 when FILE\n"
           "                 or TEXT cannot be read\n"
+          "  --language L   the language of the texts: ru or en (default: the environment's,\n"
+          "                 from LANGUAGE, LC_ALL, LC_MESSAGES or LANG; Russian when none\n"
+          "                 has a translation)\n"
           "  --help         show this text and exit\n"
           "  --version      show the version and exit\n"
           "  --             ends the options: every later word is a field text\n"
@@ -122,7 +125,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       value = std::string(argument.substr(equals + 1));
     }
     if (name != "--separator" && name != "--chart" && name != "--equation" && name != "--method" &&
-        name != "--check")
+        name != "--check" && name != "--language")
       return Mistake(mistake, "unknown option '" + std::string(name) + "'");
     if (!value) {
       if (i + 1 >= arguments.size())
@@ -145,6 +148,11 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& argu
       result.checkFile = *value;
     } else if (name == "--equation") {
       result.equation = *value;
+    } else if (name == "--language") {
+      if (!IsLanguageCode(*value))
+        return Mistake(mistake,
+                       "--language takes a language code such as en or ru, not '" + *value + "'");
+      result.language = *value;
     } else {
       if (value->empty())
         return Mistake(mistake, "--chart needs a file name");

@@ -16,6 +16,7 @@ struct CommandLine {
   std::optional<char> separator;
   std::optional<std::string> chartFile;
   std::optional<std::string> equation;  // the typed equation's text, as given
+  std::optional<std::string> language;  // --language: the texts' language, chosen by the user
   bool json = false;                    // one JSON document instead of the report lines
   bool explain = false;                 // the report lines, then an explanation of each
   MethodId method = MethodId::kSecant;  // the method whose values the report lines give

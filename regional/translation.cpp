@@ -3,6 +3,7 @@
 #include <libintl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <clocale>
 #include <cstdlib>
 #include <filesystem>
@@ -43,28 +44,51 @@ void UseUserLanguageForTexts() {
   BindCatalogues();
 }
 
-bool UseLanguageForTexts(std::string_view language) {
-  // "en", "pt_BR": two or three small letters, then a country's two capitals.
+bool IsLanguageCode(std::string_view language) {
+  // Two or three small letters, then perhaps "_" and a country's two capitals.
   const auto lower = [](char c) { return c >= 'a' && c <= 'z'; };
   const auto upper = [](char c) { return c >= 'A' && c <= 'Z'; };
-  const size_t letters =
-      language.find('_') == std::string_view::npos ? language.size() : language.find('_');
+  const size_t letters = std::min(language.find('_'), language.size());
   bool valid = (letters == 2 || letters == 3) &&
                (language.size() == letters ||
                 (language.size() == letters + 3 && upper(language[letters + 1]) &&
                  upper(language[letters + 2])));
   for (size_t i = 0; i < letters && valid; ++i)
     valid = lower(language[i]);
-  if (!valid)
-    return false;
+  return valid;
+}
+
+namespace {
+
+// The user's explicit choice, empty when the environment decides.
+std::string& ChosenLanguage() {
+  static std::string chosen;
+  return chosen;
+}
+
+void ApplyChosenLanguage() {
   // gettext reads LANGUAGE first, but ignores it under the C locale: C.UTF-8 is the
   // C locale's rules with the languages list honoured.
-  setenv("LANGUAGE", std::string(language).c_str(), 1);
+  setenv("LANGUAGE", ChosenLanguage().c_str(), 1);
   const char* messages = std::setlocale(LC_MESSAGES, "");
   if (!messages || std::string_view(messages) == "C" || std::string_view(messages) == "POSIX")
     std::setlocale(LC_MESSAGES, "C.UTF-8");
   BindCatalogues();
+}
+
+}  // namespace
+
+bool UseLanguageForTexts(std::string_view language) {
+  if (!IsLanguageCode(language))
+    return false;
+  ChosenLanguage() = language;
+  ApplyChosenLanguage();
   return true;
+}
+
+void KeepChosenLanguageForTexts() {
+  if (!ChosenLanguage().empty())
+    ApplyChosenLanguage();
 }
 
 const char* Translated(const char* text) {

@@ -18,6 +18,11 @@ void UseUserLanguageForTexts();
 // the environment says: the user's explicit choice. A language without a catalogue gives
 // the Russian texts. False, and nothing changed, for a name that is no language code.
 bool UseLanguageForTexts(std::string_view language);
+// True for a name UseLanguageForTexts takes: "en", "ru", "pt_BR".
+bool IsLanguageCode(std::string_view language);
+// Qt's application object sets every locale category from the environment as it starts;
+// this makes the language chosen by UseLanguageForTexts, if any, hold again after it.
+void KeepChosenLanguageForTexts();
 
 // `text` in the reader's language. The extractor collects every literal passed here.
 const char* Translated(const char* text);

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "regional/translation.h"
 #include "solver/methods/method_key_list.h"
 
 namespace rootscan {
@@ -77,6 +78,9 @@ const char* const kUsageBeforeMethod =
     "                   their answer key, to the folder DIR and exit\n";
 
 const char* const kUsageAfterMethod =
+    "  --language L     the language of the texts: ru or en (default: the\n"
+    "                   environment's, from LANGUAGE, LC_ALL, LC_MESSAGES or\n"
+    "                   LANG; Russian when none has a translation)\n"
     "  --help           show this text and exit\n"
     "  --version        show the version and exit\n"
     "  --               ends the options: every later word is a field text\n"
@@ -155,18 +159,24 @@ ProgramOptions ReadProgramOptions(const std::vector<std::string>& arguments) {
       name = std::string_view(argument).substr(0, equals);
       value = argument.substr(equals + 1);
     }
-    if (name != "--equation" && name != "--report" && name != "--method" && name != "--variants")
+    if (name != "--equation" && name != "--report" && name != "--method" && name != "--variants" &&
+        name != "--language")
       return Mistake("unknown option '" + std::string(name) + "'");
     if (!value) {
       if (i + 1 >= arguments.size())
         return Mistake("option '" + std::string(name) + "' needs " +
-                       (name == "--equation" ? "a text"
-                        : name == "--method" ? "a method"
-                                             : "a file name"));
+                       (name == "--equation"   ? "a text"
+                        : name == "--method"   ? "a method"
+                        : name == "--language" ? "a language"
+                                               : "a file name"));
       value = arguments[++i];
     }
     if (name == "--equation") {
       result.equation = *value;
+    } else if (name == "--language") {
+      if (!IsLanguageCode(*value))
+        return Mistake("--language takes a language code such as en or ru, not '" + *value + "'");
+      result.language = *value;
     } else if (name == "--report") {
       if (value->empty())
         return Mistake("--report needs a file name");

@@ -26,6 +26,8 @@ struct ProgramOptions {
   std::string mistake;
   // --equation TEXT (or --equation=TEXT): the text as given, judged when the window opens.
   std::optional<std::string> equation;
+  // --language L: the texts' language, chosen whatever the environment says.
+  std::optional<std::string> language;
   // --report FILE: where the report goes; with it, --method and the five field texts as
   // rootscan-cli takes them (only words that start with "--" are options, "--" ends them).
   std::string reportFile;

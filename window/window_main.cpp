@@ -42,6 +42,8 @@ int main(int argc, char** argv) {
   // Answered before Qt starts, so they work without a display.
   const ProgramOptions options =
       ReadProgramOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (options.language)
+    UseLanguageForTexts(*options.language);
   switch (options.request) {
     case ProgramRequest::kShowHelp:
       std::fputs(WindowUsage().c_str(), stdout);

@@ -175,5 +175,44 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{"help", "", {"--help"}, "Rows: \"верно\"", "Rows: \"correct\""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// --language wins over the environment both ways, the C locale's included; a word that is
+// no language code is a usage mistake named in one line.
+TEST(CliLanguageOption, WinsOverTheEnvironment) {
+  const Args fields = {"--separator", ",", "4", "7", "0,01", "0,0001", "0,1"};
+  const std::string english = "Root 1 = 4,5952970\nRoot 2 = 5,1605590\nRoot 3 = 6,1320010\n";
+  const std::string russian =
+      "1-й корень= 4,5952970\n2-й корень= 5,1605590\n3-й корень= 6,1320010\n";
+  struct Case {
+    Args environment;
+    const char* language;
+    const std::string& out;
+  };
+  const Case cases[] = {
+      {kPlainC, "en", english},  {kRussian, "en", english},
+      {kEnglish, "ru", russian}, {{"LANG=en_US.UTF-8"}, "ru", russian},
+      {kEnglish, "de", russian},
+  };
+  for (const Case& c : cases) {
+    Args args = {"--language", c.language};
+    args.insert(args.end(), fields.begin(), fields.end());
+    const ProcessResult run = RunProcess(ROOTSCAN_CLI_PATH, args, c.environment);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, c.out) << c.language << " under " << c.environment.front();
+  }
+  // An input message follows the choice too, under C.
+  const ProcessResult message =
+      RunProcess(ROOTSCAN_CLI_PATH,
+                 {"--language=en", "--separator", ",", "4", "", "0,01", "0,0001", "0,1"}, kPlainC);
+  EXPECT_EQ(message.status, 1);
+  EXPECT_EQ(message.err, "Input error!\nAll fields must be filled in!\n");
+  for (const char* wrong : {"english", "EN", "", "../en"}) {
+    const ProcessResult run = RunProcess(
+        ROOTSCAN_CLI_PATH, {"--language", wrong, "4", "7", "0.01", "0.0001", "0.1"}, kPlainC);
+    EXPECT_EQ(run.status, 64) << wrong;
+    EXPECT_NE(run.err.find("--language takes a language code"), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty());
+  }
+}
+
 }  // namespace
 }  // namespace rootscan

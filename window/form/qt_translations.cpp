@@ -22,6 +22,8 @@ bool Install(QCoreApplication& application, const QString& name, const QString& 
 }  // namespace
 
 bool InstallQtTranslations(QCoreApplication& application) {
+  // The application object has just set the locale from the environment again.
+  KeepChosenLanguageForTexts();
   // The language the solver's texts found a catalogue for: both halves of the window agree.
   const QString language = QString::fromStdString(TextLanguage());
   const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);

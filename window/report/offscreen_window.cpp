@@ -42,6 +42,7 @@ OffscreenApplication::OffscreenApplication(const char* programPath) {
   qInstallMessageHandler(KeepQtsSevereMessages);
   argv_[0] = programPath != nullptr ? const_cast<char*>(programPath) : name_;
   application_ = std::make_unique<QApplication>(argc_, argv_);
+  KeepChosenLanguageForTexts();
   // The files speak the reader's language as the window would. Under Russian nothing is
   // loaded: Qt's own texts inside a message (a file's error) stay as they always were here.
   if (!TextLanguage().empty())

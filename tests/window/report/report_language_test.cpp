@@ -169,6 +169,40 @@ TEST_P(ReportInEnglish, TablesBreakNoEnglishWord) {
   }
 }
 
+// --language chooses whatever the locale says: the report is English under Russian and
+// under C, and Russian under English, with the numbers in the locale's own form.
+TEST(ReportLanguageOption, WinsOverTheLocale) {
+  char name[] = "/tmp/rootscan-languageXXXXXX";
+  ASSERT_NE(mkdtemp(name), nullptr);
+  const fs::path dir = name;
+  struct Case {
+    std::vector<std::string> environment;
+    const char* language;
+    const char* field;  // the tolerance in the locale's form
+    bool english;
+  };
+  const Case cases[] = {
+      {kRussian, "en", "0,0001", true},
+      {{"LC_ALL=C"}, "en", "0.0001", true},
+      {kEnglish, "ru", "0.0001", false},
+  };
+  for (const Case& c : cases) {
+    const std::string file = (dir / (std::string(c.language) + ".pdf")).string();
+    const std::string step = c.field[1] == ',' ? "0,01" : "0.01";
+    const std::string table = c.field[1] == ',' ? "0,1" : "0.1";
+    const ProcessResult run = RunProcess(
+        ROOTSCAN_WINDOW_PATH,
+        {"--language", c.language, "--report", file, "--", "4", "7", step, c.field, table},
+        c.environment);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string text = PdfText(file);
+    EXPECT_EQ(testkit::HasCyrillic(text), !c.english) << c.language << ":\n" << text;
+    EXPECT_NE(text.find(c.english ? "Root 3 = 6" : "3-й корень= 6"), std::string::npos) << text;
+    fs::remove(file);
+  }
+  fs::remove_all(dir);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, ReportInEnglish,
     ::testing::Values(
