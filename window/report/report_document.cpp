@@ -108,24 +108,25 @@ TableLayout FitColumns(const TextTable& cells) {
         take(column, QString::fromStdString(row[column]), plainMetrics, false);
     }
     // The page lays its type out at the printer's resolution, where a word may come out a
-    // little wider than measured here: a column never gets its longest word's width alone.
+    // little wider than measured here: a column gets a little room beside its longest word.
     constexpr double kWordRoom = 1.08;
-    double wholeTotal = 0, leastTotal = 0;
+    double wholeTotal = 0, leastTotal = 0, wrapping = 0;
     for (std::size_t column = 0; column < whole.size(); ++column) {
       least[column] *= kWordRoom;
       whole[column] = std::max(whole[column], least[column]);
       wholeTotal += whole[column];
       leastTotal += least[column];
+      wrapping += whole[column] - least[column];
     }
     if (wholeTotal <= kReportTextWidth)
       return {whole, points};
     if (points <= kSmallestPoints) {
-      // Every column its longest word; the room left goes to the columns that wrap, as
-      // much to each as it would need to stand whole.
+      // Every column its longest word; what is left goes to the columns that wrap, as much
+      // to each as it would need to stand whole.
       const double room = std::max(0.0, kReportTextWidth - leastTotal);
       std::vector<double> widths = least;
-      for (std::size_t column = 0; column < widths.size(); ++column)
-        widths[column] += room * (whole[column] - least[column]) / (wholeTotal - leastTotal);
+      for (std::size_t column = 0; column < widths.size() && wrapping > 0; ++column)
+        widths[column] += room * (whole[column] - least[column]) / wrapping;
       return {widths, points};
     }
   }
