@@ -12,4 +12,8 @@ namespace rootscan::testkit {
 // A decimal separator counts only between digits, so "1, 2" is two numbers.
 std::vector<std::string> NumbersIn(const std::string& text);
 
+// The same in the order they stand, for texts whose translation keeps the values' order
+// (a checked row's line, a command's output).
+std::vector<std::string> NumbersInOrder(const std::string& text);
+
 }  // namespace rootscan::testkit

@@ -6,11 +6,11 @@
 
 #include <cstdio>
 #include <fstream>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "testkit/text_language.h"
+#include "testkit/text_numbers.h"
 #include "tests/cli/run_process.h"
 
 namespace rootscan {
@@ -37,16 +37,6 @@ class TableFile {
  private:
   std::string path_;
 };
-
-// Every number of a text, in order, with the separator the run was given.
-std::vector<std::string> Numbers(const std::string& text) {
-  static const std::regex number(R"([0-9]+(?:,[0-9]+)?(?:e[-+]?[0-9]+)?)");
-  std::vector<std::string> numbers;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), number);
-       it != std::sregex_iterator(); ++it)
-    numbers.push_back(it->str());
-  return numbers;
-}
 
 struct LanguageCase {
   const char* name;
@@ -75,8 +65,12 @@ TEST_P(CliInEnglish, SaysTheSameThingWithoutCyrillicAndRussianStaysAsItWas) {
   EXPECT_FALSE(testkit::HasCyrillic(englishText)) << englishText;
   EXPECT_NE(englishText.find(c.english), std::string::npos) << englishText;
   EXPECT_EQ(english.status, russian.status);
-  EXPECT_EQ(Numbers(english.out), Numbers(russian.out)) << englishText << "\n" << russianText;
-  EXPECT_EQ(Numbers(english.err), Numbers(russian.err)) << englishText << "\n" << russianText;
+  EXPECT_EQ(testkit::NumbersInOrder(english.out), testkit::NumbersInOrder(russian.out))
+      << englishText << "\n"
+      << russianText;
+  EXPECT_EQ(testkit::NumbersInOrder(english.err), testkit::NumbersInOrder(russian.err))
+      << englishText << "\n"
+      << russianText;
 
   EXPECT_NE(russianText.find(c.russian), std::string::npos) << russianText;
   EXPECT_EQ(plain.out, russian.out);

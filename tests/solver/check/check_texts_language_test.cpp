@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "solver/texts/check_texts.h"
 #include "testkit/text_language.h"
+#include "testkit/text_numbers.h"
 
 namespace rootscan {
 namespace {
@@ -127,15 +127,6 @@ std::vector<Shape> Shapes() {
   return shapes;
 }
 
-std::vector<std::string> Numbers(const std::string& text) {
-  static const std::regex number(R"([0-9]+(?:,[0-9]+)?(?:e[-+]?[0-9]+)?)");
-  std::vector<std::string> numbers;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), number);
-       it != std::sregex_iterator(); ++it)
-    numbers.push_back(it->str());
-  return numbers;
-}
-
 TEST(CheckTextsInEnglish, EveryShapeIsTranslatedAndKeepsItsNumbers) {
   for (const Shape& shape : Shapes()) {
     std::string russian, english;
@@ -149,7 +140,8 @@ TEST(CheckTextsInEnglish, EveryShapeIsTranslatedAndKeepsItsNumbers) {
     }
     EXPECT_TRUE(testkit::HasCyrillic(russian)) << shape.name << ": " << russian;
     EXPECT_FALSE(testkit::HasCyrillic(english)) << shape.name << ": " << english;
-    EXPECT_EQ(Numbers(english), Numbers(russian)) << shape.name << ": " << english;
+    EXPECT_EQ(testkit::NumbersInOrder(english), testkit::NumbersInOrder(russian))
+        << shape.name << ": " << english;
   }
 }
 

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <random>
-#include <regex>
 #include <string>
 #include <variant>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "solver/check/table_check.h"
 #include "solver/texts/check_texts.h"
 #include "testkit/text_language.h"
+#include "testkit/text_numbers.h"
 #include "tests/solver/check/student_tables.h"
 
 namespace rootscan {
@@ -42,15 +42,6 @@ Checked CheckIn(const char* locale, const Variant& v, MethodId method, const std
     checked.statuses.push_back(row.status);
   checked.lines = CheckLines(check, v.start.tolerance, ',');
   return checked;
-}
-
-std::vector<std::string> Numbers(const std::string& text) {
-  static const std::regex number(R"([0-9]+(?:,[0-9]+)?(?:e[-+]?[0-9]+)?)");
-  std::vector<std::string> numbers;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), number);
-       it != std::sregex_iterator(); ++it)
-    numbers.push_back(it->str());
-  return numbers;
 }
 
 struct Layout {
@@ -92,7 +83,8 @@ TEST(GeneratedTablesInEnglish, AreJudgedAsInRussianAndToldWithTheSameNumbers) {
         for (std::size_t i = 0; i < english.lines.size(); ++i) {
           EXPECT_FALSE(testkit::HasCyrillic(english.lines[i])) << english.lines[i];
           EXPECT_TRUE(testkit::HasCyrillic(russian.lines[i])) << russian.lines[i];
-          EXPECT_EQ(Numbers(english.lines[i]), Numbers(russian.lines[i]))
+          EXPECT_EQ(testkit::NumbersInOrder(english.lines[i]),
+                    testkit::NumbersInOrder(russian.lines[i]))
               << english.lines[i] << "\n"
               << russian.lines[i];
         }
