@@ -42,8 +42,9 @@ void Settle() {
 
 // `searchStep` as written in Russian; typed with the locale's decimal symbol.
 void Solve(TForm1& form, const char* searchStep) {
-  form.Edit3->setText(QString::fromUtf8(searchStep).replace(
-      QLatin1Char(','), QLatin1Char(rootscan::LocaleDecimalSeparator())));
+  form.Edit3->setText(
+      QString::fromUtf8(searchStep)
+          .replace(QLatin1Char(','), QLatin1Char(rootscan::LocaleDecimalSeparator())));
   QTest::mouseClick(form.Button1, Qt::LeftButton);
   Settle();
 }

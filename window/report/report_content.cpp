@@ -128,8 +128,7 @@ const MethodReport* ReportOf(const std::vector<MethodReport>& reports, MethodId 
 
 // The method's name in the reader's language, in the quotes of that language.
 std::string Quoted(MethodId method) {
-  return Filled(Words(QCoreApplication::translate("LabReport", "«%1»")),
-                {MethodName(method)});
+  return Filled(Words(QCoreApplication::translate("LabReport", "«%1»")), {MethodName(method)});
 }
 
 // An evaluation with f' (and f'') costs about as much as two of f alone.

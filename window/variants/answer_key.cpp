@@ -69,13 +69,8 @@ std::vector<std::string> AnswerCells(const VariantAnswer& answer, char separator
     iterations.push_back(std::to_string(run.iterations));
     values.push_back(run.value ? MethodValueText(*run.value, separator) : "—");
   }
-  return {answer.name,
-          answer.equation,
-          MethodName(answer.method),
-          OneALine(answer.lines),
-          OneALine(roots),
-          OneALine(iterations),
-          OneALine(values)};
+  return {answer.name,     answer.equation,      MethodName(answer.method), OneALine(answer.lines),
+          OneALine(roots), OneALine(iterations), OneALine(values)};
 }
 
 ReportContent AnswerKeyContent(const std::vector<VariantAnswer>& answers, const AnswerKeyRun& run,
