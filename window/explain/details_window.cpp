@@ -99,7 +99,13 @@ void DetailsWindow::Show(const SolveExplanation& e, char separator) {
       table_->setItem(static_cast<int>(n), static_cast<int>(column), item);
     }
   }
-  table_->resizeColumnsToContents();
+  // Hidden, the table would measure every one of its lines (Qt measures only the visible
+  // ones and a thousand more once it is shown): thousands of lines froze the window at
+  // the end of each solve. The columns fit their texts when the window opens.
+  if (isVisible())
+    table_->resizeColumnsToContents();
+  else
+    linesToFit_ = true;
 
   QStringList notes;
   if (const QString cancelled = CancellationText(e, separator); !cancelled.isEmpty())
@@ -144,6 +150,10 @@ QAbstractScrollArea* DetailsWindow::NotesArea() const {
 }
 
 void DetailsWindow::showEvent(QShowEvent* event) {
+  if (linesToFit_) {
+    table_->resizeColumnsToContents();
+    linesToFit_ = false;
+  }
   // The frame comes on top of the size: the whole window, frame included, stays on the
   // screen it opens on.
   if (const QScreen* shown = screen()) {

@@ -54,6 +54,7 @@ class DetailsWindow : public QWidget {
   QPlainTextEdit* notes_;
   MethodsPanel* methods_;
   QSplitter* parts_;
+  bool linesToFit_ = false;  // lines shown while hidden: their columns fit on opening
 };
 
 }  // namespace rootscan
