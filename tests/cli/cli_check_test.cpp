@@ -10,6 +10,7 @@
 
 #include "cli/extended_json.h"
 #include "tests/cli/run_process.h"
+#include "tests/cli/table_file.h"
 
 namespace rootscan {
 namespace {
@@ -19,23 +20,6 @@ using Args = std::vector<std::string>;
 ProcessResult Cli(const Args& args, const Args& environment = {"LANG=C.UTF-8"}) {
   return RunProcess(ROOTSCAN_CLI_PATH, args, environment);
 }
-
-// A file that lives as long as the test.
-class TableFile {
- public:
-  explicit TableFile(const std::string& text) {
-    char path[] = "/tmp/rootscan-tableXXXXXX";
-    const int fd = mkstemp(path);
-    close(fd);
-    path_ = path;
-    std::ofstream(path_, std::ios::binary) << text;
-  }
-  ~TableFile() { std::remove(path_.c_str()); }
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 const std::string kCubic = "x^3-2x-5=0";
 

@@ -12,6 +12,7 @@
 #include "testkit/text_language.h"
 #include "testkit/text_numbers.h"
 #include "tests/cli/run_process.h"
+#include "tests/cli/table_file.h"
 
 namespace rootscan {
 namespace {
@@ -21,22 +22,6 @@ using Args = std::vector<std::string>;
 const Args kEnglish = {"LANG=en_US.UTF-8", "LANGUAGE=en"};
 const Args kRussian = {"LANG=ru_RU.UTF-8"};
 const Args kPlainC = {"LC_ALL=C"};
-
-class TableFile {
- public:
-  explicit TableFile(const std::string& text) {
-    char path[] = "/tmp/rootscan-languageXXXXXX";
-    const int fd = mkstemp(path);
-    close(fd);
-    path_ = path;
-    std::ofstream(path_, std::ios::binary) << text;
-  }
-  ~TableFile() { std::remove(path_.c_str()); }
-  const std::string& Path() const { return path_; }
-
- private:
-  std::string path_;
-};
 
 struct LanguageCase {
   const char* name;
